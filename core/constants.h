@@ -1,0 +1,16 @@
+#pragma once
+
+namespace coilab::constants {
+
+inline constexpr double kPi = 3.141592653589793;
+inline constexpr double kTwoPi = 6.283185307179586;
+inline constexpr double kTwoPiKilo = 6283.185307179586;    // 2 pi x 1000: kHz from H and F
+inline constexpr double kFourPiSquared = 39.47841760435743;
+inline constexpr double kLightSpeedKm = 299792.5;           // m = this / kHz
+inline constexpr double kMmPerInch = 25.4;
+inline constexpr double kCopperResistivity = 0.0175;        // ohm mm2 / m
+inline constexpr double kMicro = 1e6;                       // uH per H
+inline constexpr double kPico = 1e12;                       // pF per F
+inline constexpr double kKilo = 1000.0;
+
+}  // namespace coilab::constants

@@ -1,0 +1,30 @@
+#pragma once
+// Text <-> number rules of the fields. Independent of the process locale:
+// the full stop is always the decimal separator.
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace coilab {
+
+// The longest prefix of the form  [blanks] [+|-] digits [. digits] [(e|E) [+|-] digits]
+// (digits on at least one side of the full stop) converted to a double; 0 when
+// the text does not start with such a number. Values too large for a double give
+// +/-infinity, values too small give 0, as the C library's atof does.
+double ParseNumber(std::string_view text);
+
+// [blanks] [-] digits, converted while it fits in 32 signed bits; 0 otherwise.
+// Characters after the digits are ignored ("12abc" and "12.5" give 12).
+std::int32_t ParseInteger(std::string_view text);
+
+// Fixed notation with the given number of decimals, rounded to nearest like
+// printf's "%.Nf". Non-finite values give the empty text.
+std::string FormatFixed(double value, int decimals);
+
+// The fields' output format: three decimals.
+inline std::string FormatNumber(double value) { return FormatFixed(value, 3); }
+
+std::string FormatInteger(std::int32_t value);
+
+}  // namespace coilab

@@ -1,0 +1,27 @@
+#include "spacing.h"
+
+namespace coilab {
+
+void UpdateCentreDistance(Form& form, FieldId changed)
+{
+    if (!form.HasFocus(changed))
+        return;
+    const double d = form.ReadNumber(FieldId::WireDiameter);
+    const double s = form.ReadNumber(FieldId::TurnSpacing);
+    form.WriteNumber(FieldId::CentreDistance, s + d);
+}
+
+int StepTurnSpacing(Form& form, int delta)
+{
+    const double d = form.ReadNumber(FieldId::WireDiameter);
+    double s = form.ReadNumber(FieldId::TurnSpacing);
+    if (delta < 0)
+        s += 0.1;
+    else if (delta > 0 && s > 0)
+        s -= 0.1;
+    form.WriteNumber(FieldId::TurnSpacing, s);
+    form.WriteNumber(FieldId::CentreDistance, s + d);
+    return 0;
+}
+
+}  // namespace coilab

@@ -1,0 +1,82 @@
+#include "turns.h"
+
+#include "constants.h"
+#include "number_text.h"
+
+#include <cmath>
+#include <limits>
+
+namespace coilab {
+
+using namespace constants;
+
+namespace {
+
+void ClearTurnsResults(Form& form)
+{
+    for (FieldId id : {FieldId::Turns, FieldId::WireLength, FieldId::CoilLength, FieldId::WireResistance,
+                       FieldId::WireSection, FieldId::LengthRatio})
+        form.Clear(id);
+}
+
+void NoSolution(Form& form, Platform& platform, const std::string& text)
+{
+    ClearTurnsResults(form);
+    platform.ShowMessage(text, MessageIcon::Warning);
+}
+
+}  // namespace
+
+void CalculateTurns(Form& form, Platform& platform)
+{
+    const double wanted = form.ReadNumber(FieldId::Inductance);
+    const double d = form.ReadNumber(FieldId::WireDiameter);
+    const double coil = form.ReadNumber(FieldId::CoilDiameter);
+    const double s = form.ReadNumber(FieldId::TurnSpacing);
+
+    if (wanted <= 0 || d <= 0 || coil <= 0) {
+        ClearTurnsResults(form);
+        return;
+    }
+
+    const double r = (coil + d) * 0.5;
+    const double a = r * r;
+    const double b = -(wanted * 10 * (d + s) * kMmPerInch);
+    const double c = kMmPerInch * wanted * (10 * s - 9 * r);
+
+    const double discriminant = b * b - 4 * a * c;
+    if (!std::isfinite(discriminant))
+        return NoSolution(form, platform, "Nessuna soluzione.");
+    if (discriminant < 0)
+        return NoSolution(form, platform, "Nessuna soluzione. " + FormatFixed(discriminant, 6));
+
+    const double root = std::sqrt(discriminant);
+    const double n1 = (-b - root) / (2 * a);
+    const double n2 = (-b + root) / (2 * a);
+    if (!std::isfinite(n1) || !std::isfinite(n2))
+        return NoSolution(form, platform, "Nessuna soluzione.");
+    if (n1 * n2 > 0)
+        return NoSolution(form, platform,
+                          "Nessuna soluzione. " + FormatFixed(n1, 6) + " " + FormatFixed(n2, 6));
+
+    const double rounded = std::floor(n2 + 0.5);
+    if (rounded < std::numeric_limits<std::int32_t>::min() || rounded > std::numeric_limits<std::int32_t>::max())
+        return NoSolution(form, platform, "Nessuna soluzione.");
+    const std::int32_t n = static_cast<std::int32_t>(rounded);
+
+    const double turns = n;
+    const double section = d * (d * kPi) * 0.25;
+    const double wireLength = turns * (r * kTwoPi) / 1000;
+    const double resistance = wireLength * kCopperResistivity / section;
+    const double length = n == 0 ? 0.0 : s * (turns - 1) + turns * d;
+    const double ratio = length / coil;
+
+    form.WriteInteger(FieldId::Turns, n);
+    form.WriteNumber(FieldId::WireSection, section);
+    form.WriteNumber(FieldId::WireResistance, resistance);
+    form.WriteNumber(FieldId::WireLength, wireLength);
+    form.WriteNumber(FieldId::CoilLength, length);
+    form.WriteNumber(FieldId::LengthRatio, ratio);
+}
+
+}  // namespace coilab

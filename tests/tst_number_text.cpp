@@ -1,0 +1,135 @@
+// The field conversions, under whatever locale COILAB_TEST_LOCALE pins.
+#include "number_text.h"
+#include "support/locale_pin.h"
+
+#include <QtTest/QtTest>
+
+#include <cmath>
+#include <limits>
+
+using namespace coilab;
+
+class NumberTextTest : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { test::PinLocaleFromEnvironment(); }
+
+    void parseNumber_data()
+    {
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<double>("expected");
+        const double inf = std::numeric_limits<double>::infinity();
+        QTest::newRow("comma ends the number") << QByteArray("0,5") << 0.0;
+        QTest::newRow("comma after digits") << QByteArray("1,5") << 1.0;
+        QTest::newRow("leading blanks, unit after") << QByteArray("  2.5 mm") << 2.5;
+        QTest::newRow("tab and newline blanks") << QByteArray("\t\n7") << 7.0;
+        QTest::newRow("exponent") << QByteArray("1e3") << 1000.0;
+        QTest::newRow("exponent with sign") << QByteArray("25E-1") << 2.5;
+        QTest::newRow("exponent without digits") << QByteArray("3e") << 3.0;
+        QTest::newRow("exponent sign without digits") << QByteArray("3e+x") << 3.0;
+        QTest::newRow("negative") << QByteArray("-3") << -3.0;
+        QTest::newRow("plus sign") << QByteArray("+4.25") << 4.25;
+        QTest::newRow("empty") << QByteArray("") << 0.0;
+        QTest::newRow("letters") << QByteArray("abc") << 0.0;
+        QTest::newRow("lone full stop") << QByteArray(".") << 0.0;
+        QTest::newRow("lone sign") << QByteArray("-") << 0.0;
+        QTest::newRow("fraction only") << QByteArray(".5") << 0.5;
+        QTest::newRow("trailing full stop") << QByteArray("5.") << 5.0;
+        QTest::newRow("inf is not a number here") << QByteArray("inf") << 0.0;
+        QTest::newRow("nan is not a number here") << QByteArray("nan") << 0.0;
+        QTest::newRow("hex stops at the x") << QByteArray("0x10") << 0.0;
+        QTest::newRow("overflow") << QByteArray("1e400") << inf;
+        QTest::newRow("negative overflow") << QByteArray("-1e400") << -inf;
+        QTest::newRow("overflow by digits") << QByteArray(std::string(400, '9').c_str()) << inf;
+        QTest::newRow("underflow") << QByteArray("1e-400") << 0.0;
+        QTest::newRow("underflow by fraction") << QByteArray("0.000000001e-320") << 0.0;
+        QTest::newRow("huge exponent digits") << QByteArray("1e99999999999999999999") << inf;
+        QTest::newRow("zero with huge exponent") << QByteArray("0e99999") << 0.0;
+        QTest::newRow("three decimals kept") << QByteArray("12.346") << 12.346;
+        QTest::newRow("subnormal") << QByteArray("4e-320") << 4e-320;
+    }
+    void parseNumber()
+    {
+        QFETCH(QByteArray, text);
+        QFETCH(double, expected);
+        const double value = ParseNumber(text.toStdString());
+        // exact: the same double the C library gives, not merely a close one
+        QVERIFY2(value == expected, qPrintable(QString::number(value, 'g', 17)));
+        QCOMPARE(std::signbit(value), std::signbit(expected));
+    }
+
+    void parseInteger_data()
+    {
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<int>("expected");
+        QTest::newRow("empty") << QByteArray("") << 0;
+        QTest::newRow("letters") << QByteArray("abc") << 0;
+        QTest::newRow("negative") << QByteArray("-5") << -5;
+        QTest::newRow("blanks") << QByteArray("   100") << 100;
+        QTest::newRow("too large") << QByteArray("99999999999") << 0;
+        QTest::newRow("largest") << QByteArray("2147483647") << 2147483647;
+        QTest::newRow("just above") << QByteArray("2147483648") << 0;
+        QTest::newRow("smallest") << QByteArray("-2147483648") << int(-2147483648LL);
+        QTest::newRow("just below") << QByteArray("-2147483649") << 0;
+        QTest::newRow("digits then letters") << QByteArray("12abc") << 12;
+        QTest::newRow("decimals ignored") << QByteArray("12.5") << 12;
+        QTest::newRow("lone minus") << QByteArray("-") << 0;
+        QTest::newRow("many leading zeros") << QByteArray("0000000000000000000042") << 42;
+    }
+    void parseInteger()
+    {
+        QFETCH(QByteArray, text);
+        QFETCH(int, expected);
+        QCOMPARE(ParseInteger(text.toStdString()), expected);
+    }
+
+    void formatNumber_data()
+    {
+        QTest::addColumn<double>("value");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("one third") << 1.0 / 3 << "0.333";
+        QTest::newRow("two thirds") << 2.0 / 3 << "0.667";
+        QTest::newRow("rounded") << 1234.5678 << "1234.568";
+        QTest::newRow("negative") << -1.5 << "-1.500";
+        QTest::newRow("zero") << 0.0 << "0.000";
+        QTest::newRow("no thousands separator") << 1500000.25 << "1500000.250";
+        QTest::newRow("no exponent") << 1e20 << "100000000000000000000.000";
+        QTest::newRow("tie below representable") << 0.0005 << "0.001";
+        QTest::newRow("binary tie") << 2.0625 << "2.062";
+        QTest::newRow("infinity") << std::numeric_limits<double>::infinity() << "";
+        QTest::newRow("minus infinity") << -std::numeric_limits<double>::infinity() << "";
+        QTest::newRow("not a number") << std::numeric_limits<double>::quiet_NaN() << "";
+    }
+    void formatNumber()
+    {
+        QFETCH(double, value);
+        QFETCH(QString, expected);
+        QCOMPARE(QString::fromStdString(FormatNumber(value)), expected);
+    }
+
+    // The conversions agree with the C library's own in the classic locale.
+    void agreesWithCLibrary()
+    {
+        const char* saved = std::setlocale(LC_NUMERIC, nullptr);
+        const std::string restore = saved ? saved : "C";
+        const char* texts[] = {"0.1", "143.68", "766.5874", "1e-5", "3.14159265358979", "2.5e10", "0.0625", "999999.9995", "1.7976931348623157e308", "-0.0001"};
+        for (const char* t : texts) {
+            std::setlocale(LC_NUMERIC, "C");
+            const double expected = std::atof(t);
+            char printed[400];
+            std::snprintf(printed, sizeof printed, "%.3f", expected);
+            std::setlocale(LC_NUMERIC, restore.c_str());
+            QVERIFY2(ParseNumber(t) == expected, t);
+            QCOMPARE(QString::fromStdString(FormatNumber(expected)), QString::fromLatin1(printed));
+        }
+    }
+
+    void formatFixedSixDecimals()
+    {
+        QCOMPARE(QString::fromStdString(FormatFixed(-147.4002641, 6)), QStringLiteral("-147.400264"));
+        QCOMPARE(QString::fromStdString(FormatInteger(-2147483647 - 1)), QStringLiteral("-2147483648"));
+    }
+};
+
+QTEST_GUILESS_MAIN(NumberTextTest)
+#include "tst_number_text.moc"
