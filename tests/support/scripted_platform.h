@@ -18,7 +18,33 @@ public:
 
     void ShowMessage(const std::string& text, MessageIcon icon) override { messages.push_back({text, icon}); }
 
+    bool OpenDocument(const std::string& pathOrAddress) override
+    {
+        opened.push_back(pathOrAddress);
+        return openSucceeds;
+    }
+
+    bool CopyText(const std::string& text) override
+    {
+        if (!clipboardWorks)
+            return false;
+        clipboard = text;
+        return true;
+    }
+
+    bool StartFirstProgram(const std::vector<std::string>& candidates) override
+    {
+        started.push_back(candidates);
+        return startSucceeds;
+    }
+
     std::vector<Message> messages;
+    std::vector<std::string> opened;
+    std::vector<std::vector<std::string>> started;
+    std::string clipboard;
+    bool openSucceeds = true;
+    bool clipboardWorks = true;
+    bool startSucceeds = true;
 };
 
 }  // namespace coilab::test

@@ -1,0 +1,30 @@
+// Renders the main dialog (and, once open, the other windows) to PNG files, for
+// the README and for looking at the program without a display:
+//   render_screens OUTPUT_DIR
+#include "coilab_dlg.h"
+#include "support/scripted_platform.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QPixmap>
+
+using namespace coilab;
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    const QDir out(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("."));
+    test::ScriptedPlatform platform;
+    ui::CCoilabDlg dialog(platform);
+    dialog.show();
+    dialog.FillDefaults();
+    dialog.OnCommand(1001);
+    dialog.OnCommand(1005);
+    dialog.OnCommand(1019);
+    if (!dialog.grab().save(out.filePath(QStringLiteral("main-dialog-it.png"))))
+        return 1;
+    dialog.OnCommand(32777);
+    if (!dialog.grab().save(out.filePath(QStringLiteral("main-dialog-en.png"))))
+        return 1;
+    return 0;
+}

@@ -1,0 +1,50 @@
+#include "about_dlg.h"
+
+#include "colours.h"
+#include "dialog_template.h"
+#include "hyperlink.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QPushButton>
+
+namespace coilab::ui {
+
+QString CAboutDlg::ProductLine()
+{
+    return QStringLiteral("Coilab %1 - %2").arg(QStringLiteral(COILAB_VERSION), QStringLiteral(COILAB_YEAR));
+}
+
+CAboutDlg::CAboutDlg(Platform& platform, QWidget* owner)
+    : QDialog(owner, Qt::Dialog | Qt::FramelessWindowHint)
+{
+    DialogTemplate t = LoadDialogTemplate(100);
+    for (ControlTemplate& c : t.controls) {
+        c.text.replace(QLatin1String("@PRODUCT@"), ProductLine());
+        c.text.replace(QLatin1String("@ADDRESS@"), QString::fromUtf8(kAuthorPageAddress));
+    }
+    const QFont font = TemplateFont(t);
+    setFont(font);
+    const DialogUnits units = DialogUnits::ForFont(font);
+
+    QPalette background = palette();
+    background.setColor(QPalette::Window, kBackgroundColour);
+    setPalette(background);
+    setAutoFillBackground(true);
+
+    // no caption: the box's own raised edge frames it
+    auto* frame = new QFrame(this);
+    frame->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    frame->setLineWidth(2);
+    const QSize size = units.ToPixels(t.size);
+    frame->setGeometry(0, 0, size.width(), size.height());
+    setFixedSize(size);
+
+    const QHash<int, QWidget*> controls = BuildControls(this, t, units, QPoint(0, 0));
+    auto* ok = static_cast<QPushButton*>(controls.value(1));
+    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+    link_ = CHyperLink::SubclassDlgItem(platform, static_cast<QLabel*>(controls.value(1028)));
+    ok->setFocus();
+}
+
+}  // namespace coilab::ui

@@ -1,0 +1,197 @@
+#include "coilab_dlg.h"
+
+#include "app_texts.h"
+#include "artwork.h"
+#include "colours.h"
+#include "dialog_controls.h"
+#include "dialog_template.h"
+#include "display_rules.h"
+#include "field_changes.h"
+#include "inductance.h"
+#include "label_table.h"
+#include "menu_template.h"
+#include "spacing.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QShortcut>
+#include <QStyle>
+
+namespace coilab::ui {
+
+CCoilabDlg::CCoilabDlg(Platform& platform, QWidget* parent)
+    : QDialog(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                          Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
+      platform_(platform)
+{
+    const DialogTemplate t = LoadDialogTemplate(102);
+    const QFont font = TemplateFont(t);
+    setFont(font);
+    const DialogUnits units = DialogUnits::ForFont(font);
+
+    QPalette background = palette();
+    background.setColor(QPalette::Window, kBackgroundColour);
+    setPalette(background);
+    setAutoFillBackground(true);
+
+    menuBar_ = new QMenuBar(this);
+    menuBar_->setPalette(QApplication::palette());
+    menuBar_->setAutoFillBackground(true);
+    InstallMenu(t.menu);
+    const int menuHeight = menuBar_->sizeHint().height();
+
+    controls_ = BuildControls(this, t, units, QPoint(0, menuHeight));
+    const QSize client = units.ToPixels(t.size);
+    menuBar_->setGeometry(0, 0, client.width(), menuHeight);
+    setFixedSize(client.width(), client.height() + menuHeight);
+    move(units.X(0), units.Y(0));  // the template places the window at the top-left corner
+
+    form_ = std::make_unique<DialogForm>(controls_);
+    form_->SetChangedHandler([this](FieldId id) { OnFieldChanged(id); });
+    form_->SetDisplayWritten([this](FieldId id) { OnDisplayWritten(id); });
+
+    for (auto it = controls_.cbegin(); it != controls_.cend(); ++it) {
+        if (auto* button = qobject_cast<QAbstractButton*>(it.value()))
+            connect(button, &QAbstractButton::clicked, this, [this, id = it.key()] { OnCommand(id); });
+        else if (auto* edit = qobject_cast<QLineEdit*>(it.value()))
+            edit->setPalette(QApplication::palette());  // edit fields keep the system's colours
+    }
+    auto* upDown = static_cast<UpDownControl*>(controls_.value(1058));
+    connect(upDown, &UpDownControl::stepRequested, this, [this](int delta) { StepTurnSpacing(*form_, delta); });
+
+    static_cast<ResultField*>(controls_.value(static_cast<int>(FieldId::LengthRatio)))->SetColourRule([this] {
+        return IsLengthRatioRed(*form_) ? kWarningRed : QColor(Qt::black);
+    });
+    warningMark_ = static_cast<QLabel*>(controls_.value(1060));
+    warningMark_->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxWarning).pixmap(warningMark_->size()));
+    warningMark_->hide();
+
+    auto* help = new QShortcut(QKeySequence(Qt::Key_F1), this);
+    connect(help, &QShortcut::activated, this, [this] { OnCommand(57670); });
+
+    setWindowIcon(ApplicationIcon());
+    setWindowTitle(QString::fromUtf8(kAppTitle));
+    UpdateMenuChecks();
+    form_->Edit(FieldId::Turns)->setFocus();
+}
+
+CCoilabDlg::~CCoilabDlg() = default;
+
+void CCoilabDlg::OnFieldChanged(FieldId id)
+{
+    RouteFieldChange(*form_, id);
+    if (id == FieldId::CoilDiameter)
+        Control(static_cast<int>(FieldId::LengthRatio))->update();  // the colour rule reads it
+}
+
+void CCoilabDlg::OnDisplayWritten(FieldId id)
+{
+    if (id == FieldId::CoilLength)
+        Control(static_cast<int>(FieldId::LengthRatio))->update();
+    if (id == FieldId::LengthRatio)
+        UpdateGeometryWarning();
+}
+
+void CCoilabDlg::UpdateGeometryWarning()
+{
+    // The warning speaks of the results on show: none while the ratio is empty.
+    const QString text = form_->GetText(FieldId::LengthRatio).empty()
+                             ? QString()
+                             : QString::fromStdString(GeometryWarning(*form_, Language));
+    warningMark_->setToolTip(text);
+    warningMark_->setVisible(!text.isEmpty());
+}
+
+void CCoilabDlg::UpdateMenuChecks()
+{
+    for (QAction* top : menuBar_->actions()) {
+        QMenu* sub = top->menu();
+        if (!sub)
+            continue;
+        for (QAction* item : sub->actions()) {
+            if (item->isSeparator())
+                continue;
+            const std::optional<bool> checked = CommandChecked(item->data().toInt());
+            item->setCheckable(checked.has_value());
+            if (checked)
+                item->setChecked(*checked);
+        }
+    }
+}
+
+void CCoilabDlg::FillDefaults()
+{
+    form_->SetText(FieldId::Turns, "100");
+    form_->SetText(FieldId::WireDiameter, "0.5");
+    form_->SetText(FieldId::CoilDiameter, "30");
+    form_->SetText(FieldId::TurnSpacing, "0");
+    form_->SetText(FieldId::CapacitanceMax, "300");
+    form_->SetText(FieldId::CapacitanceMin, "10");
+}
+
+void CCoilabDlg::mousePressEvent(QMouseEvent* event)
+{
+    // A right press reaches the dialog from its background, labels, result
+    // fields and group boxes; buttons pass theirs on, but take no part here.
+    if (event->button() == Qt::RightButton &&
+        !qobject_cast<QAbstractButton*>(childAt(event->position().toPoint())))
+        FillDefaults();
+    QDialog::mousePressEvent(event);
+}
+
+void CCoilabDlg::InstallMenu(int menu)
+{
+    LoadMenu(menuBar_, menu, [this](int id) { OnCommand(id); });
+    // check marks are set when a drop-down is about to show, and after every command
+    for (QAction* top : menuBar_->actions())
+        if (QMenu* sub = top->menu())
+            connect(sub, &QMenu::aboutToShow, this, &CCoilabDlg::UpdateMenuChecks);
+}
+
+void CCoilabDlg::SwitchLanguage(int menu, int language)
+{
+    InstallMenu(menu);
+    Language = language;
+    RelabelControls();
+    UpdateGeometryWarning();
+    UpdateMenuChecks();
+}
+
+void CCoilabDlg::RelabelControls()
+{
+    for (const LabelRow& row : kLabelTable) {
+        const QString text = QString::fromUtf8(Language == 0 ? row.italian : row.english);
+        QWidget* w = Control(row.control);
+        if (auto* label = qobject_cast<QLabel*>(w))
+            label->setText(text);
+        else if (auto* button = qobject_cast<QAbstractButton*>(w))
+            button->setText(text);
+        else
+            w->setProperty("title", text);  // group boxes
+    }
+}
+
+void CCoilabDlg::RefreshGraph()
+{
+    update();
+}
+
+QString CCoilabDlg::HelpFilePath() const
+{
+    // installed: <prefix>/share/coilab/coilab.html; in the build tree: beside the program
+    const QDir bin(QCoreApplication::applicationDirPath());
+    const QString installed = bin.absoluteFilePath(QStringLiteral("../share/coilab/coilab.html"));
+    if (QFileInfo::exists(installed))
+        return QDir::cleanPath(installed);
+    return bin.absoluteFilePath(QStringLiteral("coilab.html"));
+}
+
+}  // namespace coilab::ui

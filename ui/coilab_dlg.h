@@ -1,0 +1,97 @@
+#pragma once
+// The main dialog: the hub of the program.
+//
+// How the pieces meet: the dialog is built from template 102 (res/) and owns
+// the Form over its fields (DialogForm). Every button, menu item, up-down step
+// and shortcut arrives at OnCommand, whose command table (command_table.cpp)
+// runs the engine's operation on the Form; the engine reports back only through
+// the Platform seam (message boxes, shell, clipboard). Entry fields' Changed
+// notifications go to the engine's RouteFieldChange under its focus guard. The
+// graph window and the report commands read the same Form and the shared state
+// kept here: Language, GraphMode, ReportFileName and the graph's margins and fonts.
+
+#include "dialog_form.h"
+#include "platform.h"
+
+#include <QDialog>
+#include <QFont>
+#include <QHash>
+
+#include <memory>
+#include <optional>
+#include <string>
+
+class QLabel;
+class QMenuBar;
+
+namespace coilab::ui {
+
+class CCoilabDlg : public QDialog {
+    Q_OBJECT
+public:
+    explicit CCoilabDlg(Platform& platform, QWidget* parent = nullptr);
+    ~CCoilabDlg() override;
+
+    Form& form() { return *form_; }
+    DialogForm& dialogForm() { return *form_; }
+    Platform& platform() { return platform_; }
+    QWidget* Control(int id) const { return controls_.value(id); }
+    QMenuBar* MenuBar() const { return menuBar_; }
+
+    // The command table: runs the handler of a command identifier; false when
+    // the identifier has none.
+    bool OnCommand(int id);
+    // The menu-state query of a command: its check mark, or nothing when it has no query.
+    std::optional<bool> CommandChecked(int id) const;
+    // Sets every menu item's check mark from the state; never disables an item.
+    void UpdateMenuChecks();
+
+    void FillDefaults();
+    void SwitchLanguage(int menu, int language);
+    void RelabelControls();
+    void RefreshGraph();
+    QString HelpFilePath() const;
+
+    // shared state
+    int Language = 0;
+    qint16 GraphMode = 2;
+    std::string ReportFileName;
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+
+private:
+    void OnCalculateInductance();
+    void OnCalculateTurns();
+    void OnInductanceForFrequency();
+    void OnCapacitanceLowest();
+    void OnCapacitanceHighest();
+    void OnTuningLowest();
+    void OnTuningHighest();
+    void OnAbout();
+    void OnCalculator();
+    void OnHelpCommand();
+    void OnLanguageItalian();
+    void OnLanguageEnglish();
+    void OnExit();
+    bool IsItalianChecked() const { return Language == 0; }
+    bool IsEnglishChecked() const { return Language == 1; }
+
+    void InstallMenu(int menu);
+    void OnFieldChanged(FieldId id);
+    void OnDisplayWritten(FieldId id);
+    void UpdateGeometryWarning();
+
+    struct Command;
+    struct CheckQuery;
+    static const Command kCommands[];
+    static const CheckQuery kCheckQueries[];
+
+    Platform& platform_;
+    QHash<int, QWidget*> controls_;
+    std::unique_ptr<DialogForm> form_;
+    QMenuBar* menuBar_ = nullptr;
+    QLabel* warningMark_ = nullptr;
+};
+
+}  // namespace coilab::ui

@@ -1,0 +1,60 @@
+#pragma once
+// Controls the templates use beyond the toolkit's own.
+
+#include <QColor>
+#include <QLabel>
+#include <QWidget>
+
+#include <functional>
+
+namespace coilab::ui {
+
+// A read-only result: left-aligned text, vertically centred, sunken edge.
+// Its text colour is asked of `colour` at every paint when set.
+class ResultField : public QLabel {
+    Q_OBJECT
+public:
+    explicit ResultField(QWidget* parent = nullptr);
+    void SetColourRule(std::function<QColor()> colour) { colour_ = std::move(colour); }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    std::function<QColor()> colour_;
+};
+
+// A label: left-aligned, vertically centred. A text wider than the label is
+// drawn in a font just small enough for it to show in full.
+class TemplateLabel : public QLabel {
+    Q_OBJECT
+public:
+    explicit TemplateLabel(const QString& text, QWidget* parent = nullptr);
+    // The font the current text is drawn in.
+    QFont FittedFont() const;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+};
+
+// Two arrows without a buddy field: each press asks for a step with a signed
+// delta, -1 for the up arrow and +1 for the down arrow (the Up/Down keys too).
+class UpDownControl : public QWidget {
+    Q_OBJECT
+public:
+    explicit UpDownControl(QWidget* parent = nullptr);
+
+signals:
+    void stepRequested(int delta);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    int pressed_ = 0;  // -1 up arrow held, +1 down arrow held
+};
+
+}  // namespace coilab::ui

@@ -1,0 +1,158 @@
+#include "dialog_template.h"
+
+#include "artwork.h"
+#include "dialog_controls.h"
+
+#include <QFile>
+#include <QFontMetrics>
+#include <QFrame>
+#include <QGroupBox>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QtGlobal>
+
+namespace coilab::ui {
+
+namespace {
+
+QRect RectOf(const QJsonValue& v)
+{
+    const QJsonArray a = v.toArray();
+    return QRect(a.at(0).toInt(), a.at(1).toInt(), a.at(2).toInt(), a.at(3).toInt());
+}
+
+QStringList StringsOf(const QJsonValue& v)
+{
+    QStringList out;
+    for (const QJsonValue& s : v.toArray())
+        out << s.toString();
+    return out;
+}
+
+}  // namespace
+
+DialogTemplate LoadDialogTemplate(int id)
+{
+    QFile file(QStringLiteral(":/res/dialog_%1.json").arg(id));
+    if (!file.open(QIODevice::ReadOnly))
+        qFatal("dialog template %d is missing", id);
+    QJsonParseError error;
+    const QJsonDocument doc = QJsonDocument::fromJson(file.readAll(), &error);
+    if (doc.isNull())
+        qFatal("dialog template %d: %s", id, qPrintable(error.errorString()));
+    const QJsonObject o = doc.object();
+    DialogTemplate t;
+    t.id = o.value("id").toInt();
+    const QJsonArray size = o.value("size").toArray();
+    t.size = QSize(size.at(0).toInt(), size.at(1).toInt());
+    const QJsonArray font = o.value("font").toArray();
+    t.fontFamily = font.at(0).toString();
+    t.pointSize = font.at(1).toInt();
+    t.caption = o.value("caption").toString();
+    t.style = StringsOf(o.value("style"));
+    t.menu = o.value("menu").toInt();
+    for (const QJsonValue& cv : o.value("controls").toArray()) {
+        const QJsonObject c = cv.toObject();
+        ControlTemplate ct;
+        ct.id = c.value("id").toInt(-1);
+        ct.kind = c.value("kind").toString();
+        ct.text = c.value("text").toString();
+        ct.rect = RectOf(c.value("rect"));
+        ct.style = StringsOf(c.value("style"));
+        ct.icon = c.value("icon").toInt();
+        t.controls << ct;
+    }
+    return t;
+}
+
+QFont TemplateFont(const DialogTemplate& t)
+{
+    QFont font(t.fontFamily == QLatin1String("MS Sans Serif") ? QStringLiteral("Liberation Sans") : t.fontFamily);
+    font.setStyleHint(QFont::SansSerif);
+    font.setPointSize(t.pointSize);
+    return font;
+}
+
+DialogUnits DialogUnits::ForFont(const QFont& font)
+{
+    const QFontMetrics fm(font);
+    const QString letters = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz");
+    DialogUnits u;
+    u.baseX = qMax(1, (fm.horizontalAdvance(letters) / 26 + 1) / 2);
+    u.baseY = qMax(1, fm.height());
+    return u;
+}
+
+QRect DialogUnits::ToPixels(const QRect& r) const
+{
+    return QRect(X(r.x()), Y(r.y()), X(r.width()), Y(r.height()));
+}
+
+QHash<int, QWidget*> BuildControls(QWidget* parent, const DialogTemplate& t, const DialogUnits& units, QPoint offset)
+{
+    QHash<int, QWidget*> controls;
+    QWidget* previousTabStop = nullptr;
+    for (const ControlTemplate& c : t.controls) {
+        QWidget* w = nullptr;
+        bool tabStop = false;
+        if (c.kind == QLatin1String("groupbox")) {
+            w = new QGroupBox(c.text, parent);
+        } else if (c.kind == QLatin1String("label")) {
+            w = new TemplateLabel(c.text, parent);
+        } else if (c.kind == QLatin1String("result")) {
+            w = new ResultField(parent);
+        } else if (c.kind == QLatin1String("edit")) {
+            auto* edit = new QLineEdit(parent);
+            edit->setFrame(true);
+            w = edit;
+            tabStop = true;
+        } else if (c.kind == QLatin1String("button") || c.kind == QLatin1String("defbutton")) {
+            auto* button = new QPushButton(c.text, parent);
+            button->setAutoDefault(true);
+            button->setDefault(c.kind == QLatin1String("defbutton"));
+            w = button;
+            tabStop = true;
+        } else if (c.kind == QLatin1String("updown")) {
+            w = new UpDownControl(parent);
+        } else if (c.kind == QLatin1String("etchedline")) {
+            auto* line = new QFrame(parent);
+            line->setFrameShape(QFrame::VLine);
+            line->setFrameShadow(QFrame::Sunken);
+            w = line;
+        } else if (c.kind == QLatin1String("icon")) {
+            auto* icon = new QLabel(parent);
+            const QRect px = units.ToPixels(c.rect);
+            icon->setPixmap(ArtworkPixmap(c.icon, qMin(px.width(), px.height())));
+            icon->setAlignment(Qt::AlignCenter);
+            if (c.style.contains(QLatin1String("raised")))
+                icon->setFrameStyle(QFrame::Panel | QFrame::Raised);
+            w = icon;
+        } else if (c.kind == QLatin1String("warningmark")) {
+            auto* mark = new QLabel(parent);
+            mark->setAlignment(Qt::AlignCenter);
+            w = mark;
+        } else if (c.kind == QLatin1String("hidden")) {
+            continue;  // present in the template, never shown
+        } else {
+            qFatal("dialog template %d: unknown control kind %s", t.id, qPrintable(c.kind));
+        }
+        w->setGeometry(units.ToPixels(c.rect).translated(offset));
+        w->setFocusPolicy(tabStop ? Qt::StrongFocus : (c.kind == QLatin1String("updown") ? Qt::ClickFocus : Qt::NoFocus));
+        if (c.id >= 0)
+            w->setObjectName(QString::number(c.id));
+        if (tabStop) {
+            if (previousTabStop)
+                QWidget::setTabOrder(previousTabStop, w);
+            previousTabStop = w;
+        }
+        if (c.id >= 0)
+            controls.insert(c.id, w);
+    }
+    return controls;
+}
+
+}  // namespace coilab::ui

@@ -1,0 +1,29 @@
+#pragma once
+// The desktop services over Qt: message boxes, the default programs for
+// documents and addresses, the clipboard and starting programs.
+
+#include "platform.h"
+
+#include <QPointer>
+#include <QWidget>
+
+namespace coilab::ui {
+
+class QtPlatform : public Platform {
+public:
+    // Message boxes and dialogs are modal over this window.
+    void SetMainWindow(QWidget* window) { mainWindow_ = window; }
+
+    void ShowMessage(const std::string& text, MessageIcon icon) override;
+    bool OpenDocument(const std::string& pathOrAddress) override;
+    bool CopyText(const std::string& text) override;
+    bool StartFirstProgram(const std::vector<std::string>& candidates) override;
+
+protected:
+    QWidget* MainWindow() const { return mainWindow_; }
+
+private:
+    QPointer<QWidget> mainWindow_;
+};
+
+}  // namespace coilab::ui
