@@ -1,0 +1,15 @@
+#!/usr/bin/env bash
+# Installs the build into a scratch prefix and checks that the program, its
+# help page, desktop entry and icon land where a desktop looks for them.
+#   install_layout.sh BUILD_DIR
+set -eu
+prefix=$(mktemp -d)
+trap 'rm -rf "$prefix"' EXIT
+cmake --install "$1" --prefix "$prefix" >/dev/null
+status=0
+for f in bin/coilab share/coilab/coilab.html share/applications/coilab.desktop \
+         share/icons/hicolor/scalable/apps/coilab.svg; do
+  if [ -e "$prefix/$f" ]; then echo "ok   $f"; else echo "FAIL missing $f"; status=1; fi
+done
+grep -q '^Exec=coilab$' "$prefix/share/applications/coilab.desktop" || { echo "FAIL desktop entry"; status=1; }
+exit $status

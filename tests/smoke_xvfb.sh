@@ -1,0 +1,42 @@
+#!/usr/bin/env bash
+# Starts the real program on a virtual X display with the normal window system
+# plugin, waits for its window, takes a screenshot, closes it with Escape and
+# checks that it exited cleanly.
+#   smoke_xvfb.sh PATH_TO_COILAB OUTPUT_DIR
+set -u
+program=$1
+out=${2:-.}
+mkdir -p "$out"
+
+fail() { echo "FAIL: $*"; cleanup; exit 1; }
+cleanup() {
+  [ -n "${app:-}" ] && kill "$app" 2>/dev/null
+  [ -n "${xvfb:-}" ] && kill "$xvfb" 2>/dev/null
+  rm -f "$displayfile"
+}
+
+displayfile=$(mktemp)
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$displayfile" 2>/dev/null &
+xvfb=$!
+for _ in $(seq 50); do [ -s "$displayfile" ] && break; sleep 0.1; done
+[ -s "$displayfile" ] || fail "Xvfb did not start"
+export DISPLAY=:$(cat "$displayfile")
+
+QT_QPA_PLATFORM=xcb "$program" &
+app=$!
+
+window=$(timeout 20 xdotool search --sync --onlyvisible --name 'Pellaro Coilab' 2>/dev/null | head -n 1)
+[ -n "$window" ] || fail "no window appeared"
+sleep 0.5
+xwd -root -silent -out "$out/smoke.xwd" || fail "no screenshot"
+[ -s "$out/smoke.xwd" ] || fail "empty screenshot"
+
+xdotool windowfocus --sync "$window" 2>/dev/null
+xdotool key Escape
+for _ in $(seq 100); do kill -0 "$app" 2>/dev/null || break; sleep 0.1; done
+if kill -0 "$app" 2>/dev/null; then fail "the program did not end on Escape"; fi
+wait "$app"; status=$?
+app=
+cleanup
+[ "$status" -eq 0 ] || { echo "FAIL: exit status $status"; exit 1; }
+echo "PASS: window shown, screenshot taken, closed by Escape with status 0"
