@@ -2,6 +2,7 @@
 // the README and for looking at the program without a display:
 //   render_screens OUTPUT_DIR
 #include "coilab_dlg.h"
+#include "graph_window.h"
 #include "support/scripted_platform.h"
 
 #include <QApplication>
@@ -25,6 +26,12 @@ int main(int argc, char** argv)
         return 1;
     dialog.OnCommand(32777);
     if (!dialog.grab().save(out.filePath(QStringLiteral("main-dialog-en.png"))))
+        return 1;
+    dialog.OnCommand(32774);  // the graph of the example coil, 300 and 10 pF
+    graph::CVista& graph = dialog.GraphWindow();
+    graph.resize(640, 480);
+    QCoreApplication::processEvents();
+    if (!graph.grab().save(out.filePath(QStringLiteral("graph.png"))))
         return 1;
     return 0;
 }

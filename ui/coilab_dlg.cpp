@@ -7,6 +7,7 @@
 #include "dialog_template.h"
 #include "display_rules.h"
 #include "field_changes.h"
+#include "graph_window.h"
 #include "inductance.h"
 #include "label_table.h"
 #include "menu_template.h"
@@ -76,6 +77,10 @@ CCoilabDlg::CCoilabDlg(Platform& platform, QWidget* parent)
 
     auto* help = new QShortcut(QKeySequence(Qt::Key_F1), this);
     connect(help, &QShortcut::activated, this, [this] { OnCommand(57670); });
+
+    graphWindow_ = std::make_unique<graph::CVista>(
+        *form_, Graph, [this](int id) { OnCommand(id); }, [this] { return Language; });
+    graphWindow_->setWindowIcon(ApplicationIcon());
 
     setWindowIcon(ApplicationIcon());
     setWindowTitle(QString::fromUtf8(kAppTitle));
@@ -182,6 +187,10 @@ void CCoilabDlg::RelabelControls()
 void CCoilabDlg::RefreshGraph()
 {
     update();
+    if (graphWindow_->Exists()) {
+        graphWindow_->RefitFonts();
+        graphWindow_->update();
+    }
 }
 
 QString CCoilabDlg::HelpFilePath() const

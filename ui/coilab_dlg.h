@@ -11,6 +11,7 @@
 // kept here: Language, GraphMode, ReportFileName and the graph's margins and fonts.
 
 #include "dialog_form.h"
+#include "graph_state.h"
 #include "platform.h"
 
 #include <QDialog>
@@ -23,6 +24,10 @@
 
 class QLabel;
 class QMenuBar;
+
+namespace coilab::graph {
+class CVista;
+}
 
 namespace coilab::ui {
 
@@ -49,13 +54,15 @@ public:
     void FillDefaults();
     void SwitchLanguage(int menu, int language);
     void RelabelControls();
+    // Repaints the dialog and, while the graph window is open, refits its fonts and repaints it.
     void RefreshGraph();
     QString HelpFilePath() const;
+    graph::CVista& GraphWindow() const { return *graphWindow_; }
 
     // shared state
     int Language = 0;
-    qint16 GraphMode = 2;
     std::string ReportFileName;
+    graph::GraphState Graph;  // GraphMode, the graph's margins and fonts
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
@@ -74,8 +81,17 @@ private:
     void OnLanguageItalian();
     void OnLanguageEnglish();
     void OnExit();
+    void OnGraphCommand();
+    void OnGraphMode1() { OnGraphModeCommand(1); }
+    void OnGraphMode2() { OnGraphModeCommand(2); }
+    void OnGraphMode3() { OnGraphModeCommand(3); }
+    void OnGraphModeCommand(int mode);
     bool IsItalianChecked() const { return Language == 0; }
     bool IsEnglishChecked() const { return Language == 1; }
+    bool IsGraphOpen() const;
+    bool IsMode1() const { return Graph.GraphMode == 1; }
+    bool IsMode2() const { return Graph.GraphMode == 2; }
+    bool IsMode3() const { return Graph.GraphMode == 3; }
 
     void InstallMenu(int menu);
     void OnFieldChanged(FieldId id);
@@ -92,6 +108,7 @@ private:
     std::unique_ptr<DialogForm> form_;
     QMenuBar* menuBar_ = nullptr;
     QLabel* warningMark_ = nullptr;
+    std::unique_ptr<graph::CVista> graphWindow_;
 };
 
 }  // namespace coilab::ui

@@ -3,6 +3,7 @@
 #include "coilab_dlg.h"
 
 #include "about_dlg.h"
+#include "graph_window.h"
 #include "inductance.h"
 #include "menu_template.h"
 #include "tuning.h"
@@ -28,6 +29,10 @@ const CCoilabDlg::Command CCoilabDlg::kCommands[] = {
     {1019, &CCoilabDlg::OnTuningHighest},
     {1018, &CCoilabDlg::OnCapacitanceHighest},
     {57664, &CCoilabDlg::OnAbout},
+    {32772, &CCoilabDlg::OnGraphMode2},
+    {32771, &CCoilabDlg::OnGraphMode1},
+    {32773, &CCoilabDlg::OnGraphMode3},
+    {32774, &CCoilabDlg::OnGraphCommand},
     {32775, &CCoilabDlg::OnHelpCommand},
     {1023, &CCoilabDlg::OnCalculateTurns},
     {16, &CCoilabDlg::OnCalculator},
@@ -38,6 +43,10 @@ const CCoilabDlg::Command CCoilabDlg::kCommands[] = {
 };
 
 const CCoilabDlg::CheckQuery CCoilabDlg::kCheckQueries[] = {
+    {32772, &CCoilabDlg::IsMode2},
+    {32771, &CCoilabDlg::IsMode1},
+    {32773, &CCoilabDlg::IsMode3},
+    {32774, &CCoilabDlg::IsGraphOpen},
     {32776, &CCoilabDlg::IsItalianChecked},
     {32777, &CCoilabDlg::IsEnglishChecked},
 };
@@ -115,5 +124,24 @@ void CCoilabDlg::OnLanguageItalian() { SwitchLanguage(kItalianMenu, 0); }
 void CCoilabDlg::OnLanguageEnglish() { SwitchLanguage(kEnglishMenu, 1); }
 
 void CCoilabDlg::OnExit() { reject(); }
+
+void CCoilabDlg::OnGraphCommand()
+{
+    graph::CVista& window = *graphWindow_;
+    if (!window.Exists())
+        window.OpenGraphWindow();
+    else if (window.IsMinimised())
+        window.RestoreWindow();
+    else
+        window.CloseGraphWindow();
+}
+
+void CCoilabDlg::OnGraphModeCommand(int mode)
+{
+    Graph.GraphMode = static_cast<qint16>(mode);
+    RefreshGraph();
+}
+
+bool CCoilabDlg::IsGraphOpen() const { return graphWindow_->Exists(); }
 
 }  // namespace coilab::ui

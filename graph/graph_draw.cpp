@@ -1,0 +1,90 @@
+#include "graph_draw.h"
+
+#include <cmath>
+
+namespace coilab::graph {
+
+namespace {
+constexpr double kSqrt2 = 1.4142135623730951;
+}
+
+AxisNames AxisNamesOf(int mode)
+{
+    switch (mode) {
+    case kModeQFrequency:
+        return {"F [KHz]", "  Q", ""};
+    case kModeFrequencyCapacitance:
+        return {"C [pF] ", " F [KHz]", "Q "};
+    default:
+        return {"C [pF]", "  Q", ""};
+    }
+}
+
+void DrawGraph(DrawSurface& surface, const Form& form, int mode, const Rect& plot, const Margins& margins)
+{
+    surface.FillRect(plot, kGraphBlack);
+    surface.Save();
+    surface.SelectPen(PenStyle::Dotted, kGridGreen);
+    const std::array<double, 11> sx = TickDistances(plot.Width());
+    for (double s : sx) {
+        const int x = static_cast<int>(std::floor(plot.left + s + 0.5));
+        surface.Line({x, plot.top}, {x, plot.bottom});
+    }
+    const std::array<double, 11> sy = TickDistances(plot.Height());
+    for (double s : sy) {
+        const int y = static_cast<int>(std::floor(plot.bottom - s + 0.5));
+        surface.Line({plot.left, y}, {plot.right, y});
+    }
+    const GraphRanges ranges = ReadGraphRanges(form, mode);
+    if (IsGraphDrawable(form) && mode >= kModeQFrequency && mode <= kModeQCapacitance) {
+        surface.SelectPen(PenStyle::Solid, kCurveGreen);
+        surface.SetTextColour(kCurveGreen);
+        DrawCurve(surface, form, mode, plot, margins, ranges);
+    }
+    surface.Restore();
+}
+
+void DrawCurve(DrawSurface& surface, const Form& form, int mode, const Rect& plot, const Margins& margins,
+               const GraphRanges& ranges)
+{
+    surface.Save();
+    const GraphScale scale = MakeGraphScale(ranges, plot);
+
+    // axis names, on black boxes, in the client area around the plot
+    const Rect client{plot.left - margins.x, plot.top - margins.y, plot.right + margins.x, plot.bottom + margins.y};
+    const AxisNames names = AxisNamesOf(mode);
+    surface.SelectFont(FontKind::Text);
+    surface.DrawText(names.bottomRight, client, AlignBottom | AlignRight);
+    surface.DrawText(names.topLeft, client, AlignTop | AlignLeft);
+    surface.DrawText(scale.RightScale != 0 ? names.topRight : "", client, AlignTop | AlignRight);
+
+    // the curve, drawn over the names
+    const std::vector<Point> points = CurvePoints(form, mode, ranges, scale, plot);
+    for (std::size_t i = 1; i < points.size(); ++i)
+        surface.Line(points[i - 1], points[i]);
+
+    surface.SetTransparentText(true);
+    surface.SelectFont(FontKind::Slant);
+    for (int k : TickOffsets(plot.Width())) {
+        const std::string text = TickLabel(Axis::Horizontal, mode, ranges, scale, k);
+        const int w = surface.TextWidth(text);
+        const int d = static_cast<int>(std::floor(w / kSqrt2 + 0.5));
+        surface.DrawTextAt(text, {plot.left + k - d, plot.bottom + d});
+    }
+    surface.SelectFont(FontKind::Text);
+    const std::array<int, 11> ky = TickOffsets(plot.Height());
+    for (int k : ky)
+        surface.DrawText(TickLabel(Axis::Left, mode, ranges, scale, k),
+                         {0, plot.bottom - margins.y - k, plot.left - 1, plot.bottom + margins.y - k},
+                         AlignRight | AlignVCenter);
+    if (scale.RightScale != 0) {
+        surface.SelectFont(FontKind::Text);
+        for (int k : ky)
+            surface.DrawText(TickLabel(Axis::Right, mode, ranges, scale, k),
+                             {plot.right + 1, plot.bottom - margins.y - k, plot.right + margins.x, plot.bottom + margins.y - k},
+                             AlignLeft | AlignVCenter);
+    }
+    surface.Restore();
+}
+
+}  // namespace coilab::graph

@@ -1,0 +1,209 @@
+#include "graph_window.h"
+
+#include "graph_draw.h"
+#include "qpainter_surface.h"
+
+#include <QContextMenuEvent>
+#include <QFontMetrics>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QPainter>
+#include <QResizeEvent>
+#include <QToolTip>
+
+namespace coilab::graph {
+
+namespace {
+
+// Template 135: 222 by 222 dialog units in the dialog font.
+QSize TemplateSize(const QWidget* w)
+{
+    QFont font(QStringLiteral("Liberation Sans"));
+    font.setPointSize(8);
+    const QFontMetrics fm(font, const_cast<QWidget*>(w));
+    const int baseX = (fm.horizontalAdvance(QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz")) / 26 + 1) / 2;
+    const int baseY = fm.height();
+    return {(222 * baseX + 2) / 4, (222 * baseY + 4) / 8};
+}
+
+}  // namespace
+
+CVista::CVista(const Form& form, GraphState& state, std::function<void(int)> command, std::function<int()> language)
+    : QWidget(nullptr, Qt::Window), form_(form), state_(state), command_(std::move(command)), language_(std::move(language))
+{
+    setWindowTitle(QStringLiteral("Coilab - Grafico"));
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    QPalette black = palette();
+    black.setColor(QPalette::Window, Qt::black);
+    setPalette(black);
+    setAutoFillBackground(true);
+    setCursor(Qt::CrossCursor);
+    setMouseTracking(true);
+    initialSize_ = TemplateSize(this);
+    setMinimumSize(initialSize_);  // never smaller than it first opened
+    resize(initialSize_);
+    tipDelay_.setSingleShot(true);
+    tipDelay_.setInterval(100);
+    connect(&tipDelay_, &QTimer::timeout, this, &CVista::ShowTip);
+}
+
+QString CVista::ViewName(int mode, int language)
+{
+    const bool italian = language == 0;
+    switch (mode) {
+    case kModeQFrequency:
+        return italian ? QStringLiteral("Q in funzione della frequenza") : QStringLiteral("Q against frequency");
+    case kModeFrequencyCapacitance:
+        return italian ? QString::fromUtf8("Frequenza in funzione della capacità") : QStringLiteral("Frequency against capacitance");
+    default:
+        return italian ? QString::fromUtf8("Q in funzione della capacità") : QStringLiteral("Q against capacitance");
+    }
+}
+
+void CVista::OpenGraphWindow()
+{
+    if (Exists()) {
+        raise();
+        activateWindow();
+        return;
+    }
+    if (savedRect_.isEmpty()) {
+        resize(initialSize_);
+        move(0, 0);
+        show();
+    } else if (savedMaximized_) {
+        setGeometry(savedRect_);  // the normal placement under the maximised one
+        showMaximized();
+    } else {
+        setGeometry(savedRect_);
+        show();
+    }
+    raise();
+    activateWindow();
+}
+
+void CVista::CloseGraphWindow()
+{
+    tipDelay_.stop();
+    QToolTip::hideText();
+    hide();
+}
+
+void CVista::RestoreWindow()
+{
+    setWindowState((windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
+    show();
+    raise();
+    activateWindow();
+}
+
+void CVista::OnCancel()
+{
+    // normalGeometry is the last normal placement also while minimised or maximised
+    savedRect_ = (isMinimized() || isMaximized()) ? normalGeometry() : geometry();
+    savedMaximized_ = windowState() & Qt::WindowMaximized;
+    CloseGraphWindow();
+}
+
+void CVista::RefitFonts()
+{
+    FitGraphFonts(form_, state_.margins,
+                  [this](const std::string& text, int cellHeight) {
+                      return QFontMetrics(GraphFont(cellHeight), this).horizontalAdvance(QString::fromStdString(text));
+                  },
+                  state_.fonts);
+}
+
+Rect CVista::PlotRect() const
+{
+    const QRect client = rect();
+    return {client.left() + state_.margins.x, client.top() + state_.margins.y,
+            client.left() + client.width() - state_.margins.x, client.top() + client.height() - state_.margins.y};
+}
+
+void CVista::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    state_.margins = GraphMargins(event->size().width(), event->size().height());
+    RefitFonts();
+    update();
+}
+
+void CVista::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.fillRect(rect(), Qt::black);
+    QPainterSurface surface(painter, state_.fonts);
+    DrawGraph(surface, form_, state_.GraphMode, PlotRect(), state_.margins);
+}
+
+void CVista::mouseMoveEvent(QMouseEvent* event)
+{
+    const QPoint p = event->position().toPoint();
+    const Rect plot = PlotRect();
+    // moves in the left and bottom margins neither change nor feed the tip
+    if (p.x() >= plot.left && p.y() <= plot.bottom) {
+        tipPos_ = event->globalPosition().toPoint();
+        UpdateGraphTip(p);
+    }
+    QWidget::mouseMoveEvent(event);
+}
+
+void CVista::UpdateGraphTip(QPoint mouse)
+{
+    const Rect plot = PlotRect();
+    tipText_ = QString::fromStdString(
+        GraphTipText(form_, state_.GraphMode, {mouse.x(), mouse.y()}, state_.margins, plot.Width(), plot.Height()));
+    if (QToolTip::isVisible() && !tipText_.isEmpty())
+        ShowTip();  // a shown tip follows the mouse
+    else
+        tipDelay_.start();  // shown once the mouse rests
+}
+
+void CVista::ShowTip()
+{
+    if (tipText_.isEmpty())
+        QToolTip::hideText();
+    else
+        QToolTip::showText(tipPos_ + QPoint(12, 16), tipText_, this);
+}
+
+void CVista::keyPressEvent(QKeyEvent* event)
+{
+    switch (event->key()) {
+    case Qt::Key_Escape:
+        OnCancel();
+        break;
+    case Qt::Key_1:
+    case Qt::Key_2:
+    case Qt::Key_3:
+        command_(32771 + (event->key() - Qt::Key_1));
+        break;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        break;  // Enter does nothing here
+    default:
+        QWidget::keyPressEvent(event);
+    }
+}
+
+void CVista::closeEvent(QCloseEvent* event)
+{
+    if (isVisible())
+        OnCancel();
+    event->accept();
+}
+
+void CVista::contextMenuEvent(QContextMenuEvent* event)
+{
+    QMenu menu(this);
+    for (int mode : {kModeQFrequency, kModeFrequencyCapacitance, kModeQCapacitance}) {
+        QAction* view = menu.addAction(ViewName(mode, language_()));
+        view->setCheckable(true);
+        view->setChecked(state_.GraphMode == mode);
+        connect(view, &QAction::triggered, this, [this, mode] { command_(32770 + mode); });
+    }
+    menu.exec(event->globalPos());
+}
+
+}  // namespace coilab::graph

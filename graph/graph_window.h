@@ -1,0 +1,74 @@
+#pragma once
+// CVista: the resizable top-level window of the tuning graph. It keeps the
+// margins and fonts in step with its size, paints the graph from the Form,
+// reads values off the axes into a tooltip, and remembers where the user last
+// closed it. The main dialog owns it for the whole run; closing only hides it.
+
+#include "graph_state.h"
+
+#include <QPoint>
+#include <QRect>
+#include <QTimer>
+#include <QWidget>
+
+#include <functional>
+
+namespace coilab::graph {
+
+class CVista : public QWidget {
+    Q_OBJECT
+public:
+    // `command` runs a command of the main dialog (the views 32771 to 32773);
+    // `language` gives the language of the view names (0 Italian).
+    CVista(const Form& form, GraphState& state, std::function<void(int)> command, std::function<int()> language);
+
+    bool Exists() const { return isVisible(); }
+    bool IsMinimised() const { return isMinimized(); }
+    // Opens at the saved placement (the top-left corner, first size, when none), or brings it to the front.
+    void OpenGraphWindow();
+    // Closes without saving the placement (the menu command).
+    void CloseGraphWindow();
+    // Back from minimised to its former size and place.
+    void RestoreWindow();
+    // Escape and the close box: remember the placement, then close.
+    void OnCancel();
+
+    // FitGraphFonts measured with this window's fonts.
+    void RefitFonts();
+    // The plot: the client area less the margins.
+    Rect PlotRect() const;
+    // The tooltip's current text.
+    QString TipText() const { return tipText_; }
+    // Feeds a mouse position (client coordinates), as a move over the window does.
+    void UpdateGraphTip(QPoint mouse);
+
+    QSize InitialSize() const { return initialSize_; }
+    QRect SavedRect() const { return savedRect_; }
+    bool SavedMaximized() const { return savedMaximized_; }
+
+    static QString ViewName(int mode, int language);
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+
+private:
+    void ShowTip();
+
+    const Form& form_;
+    GraphState& state_;
+    std::function<void(int)> command_;
+    std::function<int()> language_;
+    QSize initialSize_;
+    QRect savedRect_;          // empty until the user first closes the window
+    bool savedMaximized_ = false;
+    QString tipText_;
+    QPoint tipPos_;            // global position of the last fed move
+    QTimer tipDelay_;
+};
+
+}  // namespace coilab::graph

@@ -1,0 +1,39 @@
+#pragma once
+// The drawing surface over QPainter: the screen, an image or a printer.
+
+#include "draw_surface.h"
+
+#include <QColor>
+#include <QFont>
+#include <QPainter>
+
+namespace coilab::graph {
+
+// "Arial" (or its metric twin) with the given cell height in pixels.
+QFont GraphFont(int cellHeight);
+
+class QPainterSurface : public DrawSurface {
+public:
+    QPainterSurface(QPainter& painter, const GraphFonts& fonts);
+
+    void Save() override;
+    void Restore() override;
+    void FillRect(const Rect& r, Colour c) override;
+    void SelectPen(PenStyle style, Colour c) override;
+    void Line(Point from, Point to) override;
+    void SetTextColour(Colour c) override;
+    void SetTransparentText(bool transparent) override;
+    void SelectFont(FontKind font) override;
+    void DrawText(const std::string& text, const Rect& r, int align) override;
+    void DrawTextAt(const std::string& text, Point topLeft) override;
+    int TextWidth(const std::string& text) override;
+
+private:
+    QPainter& painter_;
+    QFont textFont_;
+    QFont slantFont_;
+    bool slant_ = false;
+    QColor textColour_ = Qt::black;
+};
+
+}  // namespace coilab::graph
