@@ -121,6 +121,25 @@ Rect CVista::PlotRect() const
             client.left() + client.width() - state_.margins.x, client.top() + client.height() - state_.margins.y};
 }
 
+void CVista::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    emit windowStateChanged();
+}
+
+void CVista::hideEvent(QHideEvent* event)
+{
+    QWidget::hideEvent(event);
+    emit windowStateChanged();
+}
+
+void CVista::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange)
+        emit windowStateChanged();
+}
+
 void CVista::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);

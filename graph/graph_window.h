@@ -48,7 +48,14 @@ public:
 
     static QString ViewName(int mode, int language);
 
+signals:
+    // Opened, closed, minimised or restored, whoever did it.
+    void windowStateChanged();
+
 protected:
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+    void changeEvent(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;

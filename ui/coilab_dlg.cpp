@@ -81,6 +81,7 @@ CCoilabDlg::CCoilabDlg(Platform& platform, QWidget* parent)
     graphWindow_ = std::make_unique<graph::CVista>(
         *form_, Graph, [this](int id) { OnCommand(id); }, [this] { return Language; });
     graphWindow_->setWindowIcon(ApplicationIcon());
+    connect(graphWindow_.get(), &graph::CVista::windowStateChanged, this, &CCoilabDlg::UpdateMenuChecks);
 
     setWindowIcon(ApplicationIcon());
     setWindowTitle(QString::fromUtf8(kAppTitle));
@@ -88,7 +89,12 @@ CCoilabDlg::CCoilabDlg(Platform& platform, QWidget* parent)
     form_->Edit(FieldId::Turns)->setFocus();
 }
 
-CCoilabDlg::~CCoilabDlg() = default;
+CCoilabDlg::~CCoilabDlg()
+{
+    // the graph window goes with the dialog, without reporting back to it
+    graphWindow_->disconnect(this);
+    graphWindow_.reset();
+}
 
 void CCoilabDlg::OnFieldChanged(FieldId id)
 {
