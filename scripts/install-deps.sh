@@ -7,7 +7,7 @@ packages=(
   build-essential cmake pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev libqt6svg6 qt6-qpa-plugins
   libgl1-mesa-dev
-  clang libclang-rt-14-dev
+  clang libclang-rt-14-dev libbenchmark-dev
   xvfb xauth x11-utils x11-apps xdotool
   fonts-liberation locales poppler-utils
 )
