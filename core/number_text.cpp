@@ -35,7 +35,9 @@ long LeadingExponent(std::string_view mantissa, long exponent)
 
 }  // namespace
 
-double ParseNumber(std::string_view text)
+double ParseNumber(std::string_view text) { return ParseNumberPrefix(text).value_or(0.0); }
+
+std::optional<double> ParseNumberPrefix(std::string_view text)
 {
     std::size_t i = 0;
     while (i < text.size() && IsBlank(text[i]))
@@ -59,7 +61,7 @@ double ParseNumber(std::string_view text)
         }
     }
     if (digits == 0)
-        return 0.0;
+        return std::nullopt;
     const std::size_t mantissaEnd = i;
     long exponent = 0;
     if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {

@@ -3,6 +3,7 @@
 // the full stop is always the decimal separator.
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -13,6 +14,9 @@ namespace coilab {
 // the text does not start with such a number. Values too large for a double give
 // +/-infinity, values too small give 0, as the C library's atof does.
 double ParseNumber(std::string_view text);
+
+// The same, or nothing when the text does not start with a number.
+std::optional<double> ParseNumberPrefix(std::string_view text);
 
 // [blanks] [-] digits, converted while it fits in 32 signed bits; 0 otherwise.
 // Characters after the digits are ignored ("12abc" and "12.5" give 12).

@@ -3,6 +3,10 @@
 // reach the user only through this interface; the application provides it
 // over the toolkit and tests provide a scripted stand-in.
 
+#include "printer_device.h"
+
+#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -12,6 +16,18 @@ enum class MessageIcon {
     Warning,      // also what a box requested without an icon shows
     Information,
     Stop,
+};
+
+// The settings of a file chooser.
+struct FileDialogOptions {
+    bool save = false;                // save mode, else open mode
+    std::string defaultExtension;     // added to a name typed without one
+    std::string initialName;
+    bool mustExist = false;           // the chosen file must exist (open)
+    bool confirmOverwrite = false;    // ask before an existing file is replaced (save)
+    bool hideReadOnly = true;
+    // "Description (*.a)|*.a|Description (*.*)|*.*||"; the first choice is the initial one
+    std::string filter;
 };
 
 class Platform {
@@ -31,6 +47,15 @@ public:
     // Starts the first of the programs that is installed, detached and without
     // a shell. False when none could be started.
     virtual bool StartFirstProgram(const std::vector<std::string>& candidates) = 0;
+
+    // A modal file chooser over the main window: the full path of the chosen
+    // file, or nothing when the user cancels.
+    virtual std::optional<std::string> ChooseFile(const FileDialogOptions& options) = 0;
+
+    // The print dialog over the main window (all pages, no selection or page
+    // range, no print-to-file box, copies left to the driver): the chosen
+    // printer, or nullptr when the user cancels.
+    virtual std::unique_ptr<PrinterDevice> ChoosePrinter() = 0;
 };
 
 }  // namespace coilab

@@ -13,6 +13,7 @@
 #include "dialog_form.h"
 #include "graph_state.h"
 #include "platform.h"
+#include "report_commands.h"
 
 #include <QDialog>
 #include <QFont>
@@ -81,6 +82,10 @@ private:
     void OnLanguageItalian();
     void OnLanguageEnglish();
     void OnExit();
+    void OnFileOpen();
+    void OnFileSave();
+    void OnFilePrint();
+    report::ReportContext ReportContextNow();
     void OnGraphCommand();
     void OnGraphMode1() { OnGraphModeCommand(1); }
     void OnGraphMode2() { OnGraphModeCommand(2); }

@@ -6,8 +6,11 @@
 #include "graph_window.h"
 #include "inductance.h"
 #include "menu_template.h"
+#include "report_commands.h"
 #include "tuning.h"
 #include "turns.h"
+
+#include <QCoreApplication>
 
 namespace coilab::ui {
 
@@ -29,6 +32,8 @@ const CCoilabDlg::Command CCoilabDlg::kCommands[] = {
     {1019, &CCoilabDlg::OnTuningHighest},
     {1018, &CCoilabDlg::OnCapacitanceHighest},
     {57664, &CCoilabDlg::OnAbout},
+    {57604, &CCoilabDlg::OnFileSave},
+    {57607, &CCoilabDlg::OnFilePrint},
     {32772, &CCoilabDlg::OnGraphMode2},
     {32771, &CCoilabDlg::OnGraphMode1},
     {32773, &CCoilabDlg::OnGraphMode3},
@@ -39,6 +44,7 @@ const CCoilabDlg::Command CCoilabDlg::kCommands[] = {
     {32776, &CCoilabDlg::OnLanguageItalian},
     {32777, &CCoilabDlg::OnLanguageEnglish},
     {57665, &CCoilabDlg::OnExit},
+    {57601, &CCoilabDlg::OnFileOpen},
     {57670, &CCoilabDlg::OnHelpCommand},
 };
 
@@ -124,6 +130,35 @@ void CCoilabDlg::OnLanguageItalian() { SwitchLanguage(kItalianMenu, 0); }
 void CCoilabDlg::OnLanguageEnglish() { SwitchLanguage(kEnglishMenu, 1); }
 
 void CCoilabDlg::OnExit() { reject(); }
+
+report::ReportContext CCoilabDlg::ReportContextNow()
+{
+    return {*form_,
+            platform_,
+            Language,
+            ReportFileName,
+            [this](const std::string& title) { setWindowTitle(QString::fromStdString(title)); },
+            [this] { RefreshGraph(); },
+            QCoreApplication::applicationName().toStdString()};
+}
+
+void CCoilabDlg::OnFileOpen()
+{
+    report::ReportContext context = ReportContextNow();
+    report::OpenReportCommand(context);
+}
+
+void CCoilabDlg::OnFileSave()
+{
+    report::ReportContext context = ReportContextNow();
+    report::SaveReportCommand(context);
+}
+
+void CCoilabDlg::OnFilePrint()
+{
+    report::ReportContext context = ReportContextNow();
+    report::PrintReportCommand(context);
+}
 
 void CCoilabDlg::OnGraphCommand()
 {

@@ -1,6 +1,10 @@
 #include "qt_platform.h"
 
+#include "qt_printer_device.h"
+
 #include <QClipboard>
+#include <QFileDialog>
+#include <QPrintDialog>
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QFileInfo>
@@ -48,6 +52,52 @@ bool QtPlatform::StartFirstProgram(const std::vector<std::string>& candidates)
             return true;
     }
     return false;
+}
+
+}  // namespace coilab::ui
+
+namespace coilab::ui {
+
+QStringList QtPlatform::NameFilters(const std::string& filter)
+{
+    // descriptions and patterns alternate; the descriptions already carry the patterns
+    QStringList parts = QString::fromStdString(filter).split('|');
+    QStringList filters;
+    for (qsizetype i = 0; i + 1 < parts.size(); i += 2)
+        if (!parts[i].isEmpty())
+            filters << parts[i];
+    return filters;
+}
+
+std::optional<std::string> QtPlatform::ChooseFile(const FileDialogOptions& options)
+{
+    QFileDialog dialog(mainWindow_);
+    dialog.setAcceptMode(options.save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    dialog.setFileMode(options.save ? QFileDialog::AnyFile
+                                    : (options.mustExist ? QFileDialog::ExistingFile : QFileDialog::AnyFile));
+    dialog.setDefaultSuffix(QString::fromStdString(options.defaultExtension));  // a leading dot is dropped
+    dialog.setOption(QFileDialog::DontConfirmOverwrite, !options.confirmOverwrite);
+    dialog.setNameFilters(NameFilters(options.filter));
+    if (!options.initialName.empty())
+        dialog.selectFile(QString::fromStdString(options.initialName));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return std::nullopt;
+    return dialog.selectedFiles().first().toStdString();
+}
+
+std::unique_ptr<PrinterDevice> QtPlatform::ChoosePrinter()
+{
+    auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    printer->setPrintRange(QPrinter::AllPages);
+    QPrintDialog dialog(printer.get(), mainWindow_);
+    // no selection or page range; printing to a file stays offered, since
+    // without an installed printer it is the only way to print
+    dialog.setOption(QAbstractPrintDialog::PrintSelection, false);
+    dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
+    dialog.setOption(QAbstractPrintDialog::PrintCurrentPage, false);
+    if (dialog.exec() != QDialog::Accepted)
+        return nullptr;
+    return std::make_unique<QtPrinterDevice>(std::move(printer));
 }
 
 }  // namespace coilab::ui

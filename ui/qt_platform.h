@@ -18,6 +18,11 @@ public:
     bool OpenDocument(const std::string& pathOrAddress) override;
     bool CopyText(const std::string& text) override;
     bool StartFirstProgram(const std::vector<std::string>& candidates) override;
+    std::optional<std::string> ChooseFile(const FileDialogOptions& options) override;
+    std::unique_ptr<PrinterDevice> ChoosePrinter() override;
+
+    // Qt's name filters for a filter text of the form "Description|pattern|...||".
+    static QStringList NameFilters(const std::string& filter);
 
 protected:
     QWidget* MainWindow() const { return mainWindow_; }

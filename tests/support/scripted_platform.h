@@ -3,6 +3,8 @@
 
 #include "platform.h"
 
+#include <deque>
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -38,7 +40,28 @@ public:
         return startSucceeds;
     }
 
+    // The next chosen file; nothing for a cancelled dialog.
+    std::optional<std::string> ChooseFile(const FileDialogOptions& options) override
+    {
+        fileDialogs.push_back(options);
+        if (chosenFiles.empty())
+            return std::nullopt;
+        std::optional<std::string> chosen = chosenFiles.front();
+        chosenFiles.pop_front();
+        return chosen;
+    }
+
+    std::unique_ptr<PrinterDevice> ChoosePrinter() override
+    {
+        ++printDialogs;
+        return choosePrinter ? choosePrinter() : nullptr;
+    }
+
     std::vector<Message> messages;
+    std::vector<FileDialogOptions> fileDialogs;
+    std::deque<std::optional<std::string>> chosenFiles;
+    int printDialogs = 0;
+    std::function<std::unique_ptr<PrinterDevice>()> choosePrinter;  // unset: the user cancels
     std::vector<std::string> opened;
     std::vector<std::vector<std::string>> started;
     std::string clipboard;

@@ -1,0 +1,94 @@
+#include "file_errors.h"
+
+#include <cerrno>
+
+namespace coilab::report {
+
+FileError FileErrorFromErrno(int error)
+{
+    switch (error) {
+    case ENOENT:
+        return FileError::NotFound;
+    case ENOTDIR:
+    case ENAMETOOLONG:
+    case ELOOP:
+    case EINVAL:
+        return FileError::BadPath;
+    case EMFILE:
+    case ENFILE:
+        return FileError::TooManyOpenFiles;
+    case EACCES:
+    case EPERM:
+    case EROFS:
+    case EISDIR:
+        return FileError::AccessDenied;
+    case EBADF:
+        return FileError::InvalidHandle;
+    case EMLINK:
+        return FileError::DirectoryFull;
+    case ESPIPE:
+        return FileError::BadSeek;
+    case EIO:
+        return FileError::HardwareIo;
+    case ETXTBSY:
+    case EBUSY:
+        return FileError::SharingViolation;
+    case EWOULDBLOCK:
+        return FileError::LockingViolation;
+    case ENOSPC:
+    case EDQUOT:
+    case EFBIG:
+        return FileError::DiskFull;
+    default:
+        return FileError::Generic;
+    }
+}
+
+namespace {
+
+// before + path + after (appended, which also keeps GCC 12's -Wrestrict quiet)
+std::string Around(const char* before, const std::string& path, const char* after)
+{
+    std::string text(before);
+    text.append(path).append(after);
+    return text;
+}
+
+}  // namespace
+
+std::string FileErrorMessage(FileError cause, const std::string& path)
+{
+    switch (cause) {
+    case FileError::NotFound:
+        return Around("", path, " was not found.");
+    case FileError::BadPath:
+        return Around("", path, " contains an incorrect path.");
+    case FileError::TooManyOpenFiles:
+        return Around("Could not open ", path, " because there are too many open files.");
+    case FileError::AccessDenied:
+        return Around("Access to ", path, " was denied.");
+    case FileError::InvalidHandle:
+        return Around("An incorrect file handle was associated with ", path, ".");
+    case FileError::RemoveCurrentDir:
+        return Around("Could not remove ", path, " because it is the current directory.");
+    case FileError::DirectoryFull:
+        return Around("Could not create ", path, " because the directory is full.");
+    case FileError::BadSeek:
+        return Around("Seek failed on ", path, "");
+    case FileError::HardwareIo:
+        return Around("Encountered a hardware I/O error while accessing ", path, ".");
+    case FileError::SharingViolation:
+        return Around("Encountered a sharing violation while accessing ", path, ".");
+    case FileError::LockingViolation:
+        return Around("Encountered a locking violation while accessing ", path, ".");
+    case FileError::DiskFull:
+        return Around("Disk full while accessing ", path, ".");
+    case FileError::EndOfFile:
+        return Around("Attempted to access ", path, " past its end.");
+    case FileError::Generic:
+        break;
+    }
+    return Around("An unknown error occurred while accessing ", path, ".");
+}
+
+}  // namespace coilab::report

@@ -1,0 +1,32 @@
+#pragma once
+// Why a report file could not be opened, created, read or written, and the
+// message that tells the user.
+
+#include <string>
+
+namespace coilab::report {
+
+enum class FileError {
+    Generic,
+    NotFound,
+    BadPath,
+    TooManyOpenFiles,
+    AccessDenied,
+    InvalidHandle,
+    RemoveCurrentDir,
+    DirectoryFull,
+    BadSeek,
+    HardwareIo,
+    SharingViolation,
+    LockingViolation,
+    DiskFull,
+    EndOfFile,
+};
+
+// The cause behind an operating-system error number.
+FileError FileErrorFromErrno(int error);
+
+// The message naming the path, e.g. "/home/a/bobina.txt was not found."
+std::string FileErrorMessage(FileError cause, const std::string& path);
+
+}  // namespace coilab::report

@@ -1,0 +1,33 @@
+#pragma once
+// The File menu's Open, Save and Print commands.
+
+#include "form.h"
+#include "platform.h"
+
+#include <functional>
+#include <string>
+
+namespace coilab::report {
+
+// What the commands need of the main window.
+struct ReportContext {
+    Form& form;
+    Platform& platform;
+    int language;                      // of the report's labels (0 Italian)
+    std::string& reportFileName;       // the current report file's name, without folder
+    std::function<void(const std::string&)> setTitle;  // the main window's title
+    std::function<void()> refreshGraph;
+    std::string applicationName;       // the print job's name
+};
+
+// "%s - %s" of the fixed title and the report file's name.
+std::string ReportWindowTitle(const std::string& reportFileName);
+
+void OpenReportCommand(ReportContext& context);
+void SaveReportCommand(ReportContext& context);
+void PrintReportCommand(ReportContext& context);
+
+// Writes the report of the Form to `path` and says so; true when it was written.
+bool WriteReportFile(ReportContext& context, const std::string& path);
+
+}  // namespace coilab::report

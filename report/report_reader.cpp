@@ -1,0 +1,201 @@
+#include "report_reader.h"
+
+#include "cp1252.h"
+#include "inductance.h"
+#include "number_text.h"
+#include "tuning.h"
+
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <optional>
+#include <string_view>
+
+namespace coilab::report {
+
+namespace {
+
+constexpr FieldId kRestored[] = {FieldId::Turns,       FieldId::WireDiameter,   FieldId::CoilDiameter,
+                                 FieldId::TurnSpacing, FieldId::CapacitanceMax, FieldId::CapacitanceMin};
+
+struct ParsedLine {
+    int number;
+    FieldId field;
+    bool whole;      // written as a whole number
+    bool zeroAllowed;
+};
+
+constexpr ParsedLine kParsedLines[] = {
+    {3, FieldId::Turns, true, false},          {4, FieldId::WireDiameter, false, false},
+    {5, FieldId::CoilDiameter, false, false},  {6, FieldId::TurnSpacing, false, true},  // zero: a close-wound coil
+    {12, FieldId::CapacitanceMax, true, false}, {17, FieldId::CapacitanceMin, true, false},
+};
+
+constexpr int kLastLine = 17;
+
+class FdSource : public ByteSource {
+public:
+    explicit FdSource(int fd) : fd_(fd) {}
+    long Read(char* buffer, std::size_t size, FileError& error) override
+    {
+        for (;;) {
+            const ssize_t n = ::read(fd_, buffer, size);
+            if (n >= 0)
+                return static_cast<long>(n);
+            if (errno != EINTR) {
+                error = FileErrorFromErrno(errno);
+                return -1;
+            }
+        }
+    }
+
+private:
+    int fd_;
+};
+
+// Lines without their line ends (LF or CR LF); a last line needs none.
+class LineReader {
+public:
+    explicit LineReader(ByteSource& source) : source_(source) {}
+
+    enum class Result { Line, End, Error };
+    Result Next(std::string& line, FileError& error)
+    {
+        for (;;) {
+            const std::size_t nl = buffer_.find('\n', scanned_);
+            if (nl != std::string::npos) {
+                line.assign(buffer_, 0, nl);
+                buffer_.erase(0, nl + 1);
+                scanned_ = 0;
+                if (!line.empty() && line.back() == '\r')
+                    line.pop_back();
+                return Result::Line;
+            }
+            scanned_ = buffer_.size();
+            if (ended_) {
+                if (buffer_.empty())
+                    return Result::End;
+                line.swap(buffer_);
+                buffer_.clear();
+                scanned_ = 0;
+                if (!line.empty() && line.back() == '\r')
+                    line.pop_back();
+                return Result::Line;
+            }
+            char chunk[4096];
+            const long n = source_.Read(chunk, sizeof chunk, error);
+            if (n < 0)
+                return Result::Error;
+            if (n == 0)
+                ended_ = true;
+            buffer_.append(chunk, static_cast<std::size_t>(n));
+        }
+    }
+
+private:
+    ByteSource& source_;
+    std::string buffer_;
+    std::size_t scanned_ = 0;
+    bool ended_ = false;
+};
+
+void Warn(Platform& platform, const std::string& text) { platform.ShowMessage(text, MessageIcon::Warning); }
+
+// The colon stands 25th in a report written in Italian and 26th in one written in English.
+std::optional<std::size_t> ColonOf(const std::string& line)
+{
+    if (line.size() < 25)
+        return std::nullopt;
+    if (line[24] == ':')
+        return 24;
+    if (line.size() > 25 && line[25] == ':')
+        return 25;
+    return std::nullopt;
+}
+
+// Parses one of the six lines and writes its field; false after a message.
+bool LoadLine(Form& form, Platform& platform, const ParsedLine& p, const std::string& line)
+{
+    const std::optional<std::size_t> colon = ColonOf(line);
+    if (!colon) {
+        Warn(platform, "Line " + std::to_string(p.number) + " error 1.\n\n>" + Cp1252ToUtf8(line) + "<");
+        return false;
+    }
+    const std::string rest = line.substr(*colon + 1);
+    const std::optional<double> value = ParseNumberPrefix(rest);
+    bool valid = value && (*value > 0 || (p.zeroAllowed && *value == 0));
+    if (valid && p.whole)
+        valid = *value < 2147483648.0;  // must fit the field's 32 bits
+    if (!valid) {
+        Warn(platform, "Line " + std::to_string(p.number) + " error 2.\n\n>" + Cp1252ToUtf8(rest) + "<");
+        return false;
+    }
+    if (p.whole)
+        form.WriteInteger(p.field, static_cast<std::int32_t>(*value));  // toward zero: 47.5 gives 47
+    else
+        form.WriteNumber(p.field, *value == 0 ? 0.0 : *value);
+    return true;
+}
+
+}  // namespace
+
+ReadOutcome ReadReportLines(Form& form, Platform& platform, ByteSource& source, const std::string& path)
+{
+    LineReader reader(source);
+    std::string line;
+    for (int n = 1; n <= kLastLine; ++n) {
+        FileError error = FileError::Generic;
+        const LineReader::Result r = reader.Next(line, error);
+        if (r == LineReader::Result::Error) {
+            platform.ShowMessage(FileErrorMessage(FileError::Generic, path), MessageIcon::Stop);
+            return ReadOutcome::ReadFailed;
+        }
+        if (r == LineReader::Result::End) {
+            Warn(platform, "Line " + std::to_string(n) + ". File error.");
+            return ReadOutcome::LineError;
+        }
+        for (const ParsedLine& p : kParsedLines)
+            if (p.number == n && !LoadLine(form, platform, p, line))
+                return ReadOutcome::LineError;
+    }
+    return ReadOutcome::Loaded;
+}
+
+ReadOutcome ReadReportFile(Form& form, Platform& platform, const std::string& path,
+                           const std::function<void()>& refreshGraph)
+{
+    for (FieldId id : kRestored)
+        form.Clear(id);
+    CalculateInductance(form);
+    CalculateTuning(form, TuningGroup::Lowest);
+    CalculateTuning(form, TuningGroup::Highest);
+    if (refreshGraph)
+        refreshGraph();
+
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    std::optional<FileError> failure;
+    if (fd < 0) {
+        failure = FileErrorFromErrno(errno);
+    } else {
+        struct stat st {};
+        if (::fstat(fd, &st) == 0 && S_ISDIR(st.st_mode))
+            failure = FileError::AccessDenied;
+        else if (::flock(fd, LOCK_EX | LOCK_NB) != 0)  // not while another program holds it
+            failure = errno == EWOULDBLOCK ? FileError::SharingViolation : FileErrorFromErrno(errno);
+    }
+    if (failure) {
+        if (fd >= 0)
+            ::close(fd);
+        Warn(platform, FileErrorMessage(*failure, path));
+        return ReadOutcome::OpenFailed;
+    }
+    FdSource source(fd);
+    const ReadOutcome outcome = ReadReportLines(form, platform, source, path);
+    ::close(fd);
+    return outcome;
+}
+
+}  // namespace coilab::report

@@ -1,0 +1,40 @@
+#pragma once
+// Reading a saved report back into the Form: six fields from fixed lines,
+// each value after the colon of its line.
+
+#include "file_errors.h"
+#include "form.h"
+#include "platform.h"
+
+#include <cstddef>
+#include <functional>
+#include <string>
+
+namespace coilab::report {
+
+// Bytes of a file, a chunk at a time.
+class ByteSource {
+public:
+    virtual ~ByteSource() = default;
+    // Bytes read into `buffer`, 0 at the end, -1 on a read error (the cause in `error`).
+    virtual long Read(char* buffer, std::size_t size, FileError& error) = 0;
+};
+
+enum class ReadOutcome {
+    Loaded,      // all six fields read
+    LineError,   // the file was read up to a faulty or missing line; the fields before it are loaded
+    OpenFailed,  // the file could not be opened: the Form stays reset
+    ReadFailed,  // the system failed a read in the middle of the file
+};
+
+// Empties the six restored fields and the results that depend on them (running
+// the inductance and both tuning calculations on the empty inputs), runs
+// `refreshGraph`, then reads the file at `path`. Every problem is shown
+// through the platform.
+ReadOutcome ReadReportFile(Form& form, Platform& platform, const std::string& path,
+                           const std::function<void()>& refreshGraph);
+
+// The reading proper, from an opened file; `path` names it in messages.
+ReadOutcome ReadReportLines(Form& form, Platform& platform, ByteSource& source, const std::string& path);
+
+}  // namespace coilab::report
