@@ -26,6 +26,10 @@ enum class FileError {
 // The cause behind an operating-system error number.
 FileError FileErrorFromErrno(int error);
 
+// The cause of a failure to open or create `path`: a missing folder is a
+// wrong path, a missing file in an existing folder is not found.
+FileError OpenFileError(const std::string& path, int error);
+
 // The message naming the path, e.g. "/home/a/bobina.txt was not found."
 std::string FileErrorMessage(FileError cause, const std::string& path);
 

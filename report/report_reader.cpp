@@ -178,7 +178,7 @@ ReadOutcome ReadReportFile(Form& form, Platform& platform, const std::string& pa
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     std::optional<FileError> failure;
     if (fd < 0) {
-        failure = FileErrorFromErrno(errno);
+        failure = OpenFileError(path, errno);
     } else {
         struct stat st {};
         if (::fstat(fd, &st) == 0 && S_ISDIR(st.st_mode))

@@ -92,11 +92,9 @@ WriteResult WriteFileReplacing(const std::string& path, const std::string& bytes
     name.push_back('\0');
     const int fd = ::mkstemp(name.data());
     if (fd < 0) {
-        // a folder that does not exist is a wrong path, not a missing file
         const int error = errno;
         release();
-        return error == ENOENT ? WriteResult{WriteResult::CreateFailed, FileError::BadPath}
-                               : Fail(WriteResult::CreateFailed, error);
+        return {WriteResult::CreateFailed, OpenFileError(path, error)};
     }
     const std::string tempPath(name.data());
 

@@ -1,0 +1,229 @@
+// Reading reports back: the six restored fields, line errors, file errors,
+// and the reset that comes first.
+#include "report_reader.h"
+#include "support/report_fixture.h"
+
+#include <QtTest/QtTest>
+
+#include <sys/file.h>
+#include <fcntl.h>
+#include <unistd.h>
+
+using namespace coilab;
+using namespace coilab::report;
+
+Q_DECLARE_METATYPE(coilab::report::ReadOutcome)
+
+namespace {
+
+const QString kSix = "Turns; WireDiameter; CoilDiameter; TurnSpacing; CapacitanceMax; CapacitanceMin";
+const QString kLoaded = "Turns=100; WireDiameter=0.500; CoilDiameter=30.000; TurnSpacing=0.000; CapacitanceMax=300; CapacitanceMin=10";
+
+// The Italian fixture with line n (from 1) replaced.
+QByteArray WithLine(int n, const QByteArray& line, const QByteArray& base = test::Fixture("report_it.txt"))
+{
+    QList<QByteArray> lines = base.split('\n');
+    lines[n - 1] = line + '\r';
+    return lines.join('\n');
+}
+
+// Fails every read after the first `good` bytes.
+class FailingSource : public ByteSource {
+public:
+    FailingSource(QByteArray bytes, int good) : bytes_(std::move(bytes)), good_(good) {}
+    long Read(char* buffer, std::size_t size, FileError& error) override
+    {
+        if (pos_ >= good_) {
+            error = FileError::HardwareIo;
+            return -1;
+        }
+        const long n = std::min<long>(long(size), std::min(good_, long(bytes_.size())) - pos_);
+        std::memcpy(buffer, bytes_.constData() + pos_, std::size_t(n));
+        pos_ += n;
+        return n;
+    }
+
+private:
+    QByteArray bytes_;
+    long good_;
+    long pos_ = 0;
+};
+
+}  // namespace
+
+class ReportReaderTest : public QObject {
+    Q_OBJECT
+private slots:
+    void read_data()
+    {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<QString>("fields");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<ReadOutcome>("outcome");
+        const QByteArray it = test::Fixture("report_it.txt");
+        const QByteArray en = test::Fixture("report_en.txt");
+        const QString empty = "Turns=; WireDiameter=; CoilDiameter=; TurnSpacing=; CapacitanceMax=; CapacitanceMin=";
+
+        QTest::newRow("Italian") << it << kLoaded << "" << ReadOutcome::Loaded;
+        QTest::newRow("English layout, colon 26th") << en << kLoaded << "" << ReadOutcome::Loaded;
+        QTest::newRow("LF line ends") << QByteArray(it).replace("\r\n", "\n") << kLoaded << "" << ReadOutcome::Loaded;
+        QTest::newRow("no final line end") << it.left(it.indexOf("\r\nFrequenza massima")) << kLoaded << "" << ReadOutcome::Loaded;
+        QTest::newRow("only 17 lines, the last unended") << it.left(it.indexOf("\r\nFrequenza massima")) << kLoaded << "" << ReadOutcome::Loaded;
+        QTest::newRow("garbage after line 17") << it + QByteArray("\x00\xff garbage\r\n:::\r\n", 16) << kLoaded << "" << ReadOutcome::Loaded;
+        QTest::newRow("whole numbers truncate") << WithLine(12, "Capacit\xE0 massima   [pF] : 47.5") + QByteArray()
+                                                << "Turns=100; WireDiameter=0.500; CoilDiameter=30.000; TurnSpacing=0.000; CapacitanceMax=47; CapacitanceMin=10"
+                                                << "" << ReadOutcome::Loaded;
+        QTest::newRow("0.4 is above zero, written as 0") << WithLine(17, "Capacit\xE0 minima    [pF] : 0.4")
+                                                         << "Turns=100; WireDiameter=0.500; CoilDiameter=30.000; TurnSpacing=0.000; CapacitanceMax=300; CapacitanceMin=0"
+                                                         << "" << ReadOutcome::Loaded;
+        QTest::newRow("text after the number") << WithLine(4, "Diametro filo      [mm] : 0.25 mm enamelled")
+                                               << "Turns=100; WireDiameter=0.250; CoilDiameter=30.000; TurnSpacing=0.000; CapacitanceMax=300; CapacitanceMin=10"
+                                               << "" << ReadOutcome::Loaded;
+        QTest::newRow("any 24 characters before the colon") << WithLine(5, "xxxxxxxxxxxxxxxxxxxxxxxx: 12")
+                                                            << "Turns=100; WireDiameter=0.500; CoilDiameter=12.000; TurnSpacing=0.000; CapacitanceMax=300; CapacitanceMin=10"
+                                                            << "" << ReadOutcome::Loaded;
+        QTest::newRow("1,5 reads as 1") << WithLine(5, "Diametro nucleo    [mm] : 1,5")
+                                        << "Turns=100; WireDiameter=0.500; CoilDiameter=1.000; TurnSpacing=0.000; CapacitanceMax=300; CapacitanceMin=10"
+                                        << "" << ReadOutcome::Loaded;
+        const QByteArray longLine(5000, 'x');
+        QTest::newRow("long lines") << WithLine(9, longLine) + longLine
+                                    << kLoaded << "" << ReadOutcome::Loaded;
+        QTest::newRow("long value line") << WithLine(6, "Spaziatura spire   [mm] : 0.25" + QByteArray(300, ' ') + "end")
+                                         << "Turns=100; WireDiameter=0.500; CoilDiameter=30.000; TurnSpacing=0.250; CapacitanceMax=300; CapacitanceMin=10"
+                                         << "" << ReadOutcome::Loaded;
+
+        QTest::newRow("empty file") << QByteArray() << empty << "Line 1. File error." << ReadOutcome::LineError;
+        QTest::newRow("16 lines") << it.left(it.indexOf("Capacit\xE0 minima")) << "Turns=100; WireDiameter=0.500; CoilDiameter=30.000; TurnSpacing=0.000; CapacitanceMax=300; CapacitanceMin="
+                                  << "Line 17. File error." << ReadOutcome::LineError;
+        QTest::newRow("exactly 25 characters") << WithLine(3, "Spire                   :")
+                                               << empty << "Line 3 error 2.\n\n><" << ReadOutcome::LineError;
+        QTest::newRow("short line") << WithLine(3, "Spire : 100")
+                                    << empty << "Line 3 error 1.\n\n>Spire : 100<" << ReadOutcome::LineError;
+        QTest::newRow("colon elsewhere") << WithLine(4, "Diametro filo      [mm]   0.5 : x")
+                                         << "Turns=100; WireDiameter=; CoilDiameter=; TurnSpacing=; CapacitanceMax=; CapacitanceMin="
+                                         << "Line 4 error 1.\n\n>Diametro filo      [mm]   0.5 : x<" << ReadOutcome::LineError;
+        QTest::newRow("empty CapacitanceMin stops at 17") << WithLine(17, "Capacit\xE0 minima    [pF] : ")
+                                                          << "Turns=100; WireDiameter=0.500; CoilDiameter=30.000; TurnSpacing=0.000; CapacitanceMax=300; CapacitanceMin="
+                                                          << "Line 17 error 2.\n\n> <" << ReadOutcome::LineError;
+        QTest::newRow("0,5 is 0") << WithLine(4, "Diametro filo      [mm] : 0,5")
+                                  << "Turns=100; WireDiameter=; CoilDiameter=; TurnSpacing=; CapacitanceMax=; CapacitanceMin="
+                                  << "Line 4 error 2.\n\n> 0,5<" << ReadOutcome::LineError;
+        QTest::newRow("message decodes the line") << WithLine(12, "Capacit\xE0 massima   [pF] : none")
+                                                  << "Turns=100; WireDiameter=0.500; CoilDiameter=30.000; TurnSpacing=0.000; CapacitanceMax=; CapacitanceMin="
+                                                  << "Line 12 error 2.\n\n> none<" << ReadOutcome::LineError;
+        QTest::newRow("error 1 shows the whole line") << WithLine(12, "Capacit\xE0 massima   [pF]  300")
+                                                      << "Turns=100; WireDiameter=0.500; CoilDiameter=30.000; TurnSpacing=0.000; CapacitanceMax=; CapacitanceMin="
+                                                      << QString::fromUtf8("Line 12 error 1.\n\n>Capacità massima   [pF]  300<") << ReadOutcome::LineError;
+        // a close-wound coil (spacing 0) reads back; a negative or missing spacing does not
+        QTest::newRow("negative spacing") << WithLine(6, "Spaziatura spire   [mm] : -0.1")
+                                          << "Turns=100; WireDiameter=0.500; CoilDiameter=30.000; TurnSpacing=; CapacitanceMax=; CapacitanceMin="
+                                          << "Line 6 error 2.\n\n> -0.1<" << ReadOutcome::LineError;
+        QTest::newRow("letters for spacing") << WithLine(6, "Spaziatura spire   [mm] : abc")
+                                             << "Turns=100; WireDiameter=0.500; CoilDiameter=30.000; TurnSpacing=; CapacitanceMax=; CapacitanceMin="
+                                             << "Line 6 error 2.\n\n> abc<" << ReadOutcome::LineError;
+        QTest::newRow("minus zero spacing") << WithLine(6, "Spaziatura spire   [mm] : -0")
+                                            << kLoaded << "" << ReadOutcome::Loaded;
+        QTest::newRow("turns beyond 32 bits") << WithLine(3, "Spire                   : 2147483648")
+                                              << empty << "Line 3 error 2.\n\n> 2147483648<" << ReadOutcome::LineError;
+        QTest::newRow("largest turns") << WithLine(3, "Spire                   : 2147483647.9")
+                                       << "Turns=2147483647; WireDiameter=0.500; CoilDiameter=30.000; TurnSpacing=0.000; CapacitanceMax=300; CapacitanceMin=10"
+                                       << "" << ReadOutcome::Loaded;
+        QTest::newRow("capacitance 1e400") << WithLine(17, "Capacit\xE0 minima    [pF] : 1e400")
+                                           << "Turns=100; WireDiameter=0.500; CoilDiameter=30.000; TurnSpacing=0.000; CapacitanceMax=300; CapacitanceMin="
+                                           << "Line 17 error 2.\n\n> 1e400<" << ReadOutcome::LineError;
+        QTest::newRow("English short of its colon") << WithLine(3, "Number of turns          ", en)
+                                                    << empty << "Line 3 error 1.\n\n>Number of turns          <" << ReadOutcome::LineError;
+    }
+    void read()
+    {
+        QFETCH(QByteArray, file);
+        QFETCH(QString, fields);
+        QFETCH(QString, message);
+        QFETCH(ReadOutcome, outcome);
+        QTemporaryDir dir;
+        const QString path = dir.filePath("report.txt");
+        QVERIFY(test::WriteBytes(path, file));
+        test::ReportBench b;
+        test::Fill(b.form, "Turns=9; WireDiameter=9; CoilDiameter=9; TurnSpacing=9; CapacitanceMax=9; CapacitanceMin=9; "
+                           "Inductance=5; WireSection=5; FrequencyMin=5; QrlcMin=5; FrequencyMax=5; QrlfMax=5; CentreDistance=7");
+        int refreshesSeenEmpty = -1;
+        const ReadOutcome got = ReadReportFile(b.form, b.platform, path.toStdString(), [&] {
+            refreshesSeenEmpty = b.form.GetText(FieldId::Turns).empty() && b.form.GetText(FieldId::FrequencyMin).empty();
+        });
+        QCOMPARE(got, outcome);
+        QCOMPARE(test::Texts(b.form, kSix), fields);
+        QCOMPARE(b.LastMessage(), message);
+        if (!message.isEmpty()) {
+            QCOMPARE(b.platform.messages.size(), std::size_t{1});
+            QCOMPARE(b.platform.messages[0].icon, MessageIcon::Warning);
+        }
+        QCOMPARE(refreshesSeenEmpty, 1);  // the graph refreshed once, after the reset and before reading
+        // results of the reset stay empty: nothing is recalculated after the load
+        QCOMPARE(test::Texts(b.form, "Inductance; WireSection; FrequencyMin; QrlcMin; FrequencyMax; QrlfMax; CentreDistance"),
+                 QStringLiteral("Inductance=; WireSection=; FrequencyMin=; QrlcMin=; FrequencyMax=; QrlfMax=; CentreDistance=7"));
+    }
+
+    void fileErrors_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("missing") << "missing" << "%1 was not found.";
+        QTest::newRow("missing folder") << "folder" << "%1 contains an incorrect path.";
+        QTest::newRow("a folder") << "directory" << "Access to %1 was denied.";
+        QTest::newRow("held by another program") << "locked" << "Encountered a sharing violation while accessing %1.";
+    }
+    void fileErrors()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, message);
+        QTemporaryDir dir;
+        QString path = dir.filePath("report.txt");
+        int holder = -1;
+        if (kind == "folder")
+            path = dir.filePath("no/such/report.txt");
+        if (kind == "directory")
+            QVERIFY(QDir(dir.path()).mkdir("report.txt"));
+        if (kind == "locked") {
+            QVERIFY(test::WriteBytes(path, test::Fixture("report_it.txt")));
+            holder = ::open(path.toLocal8Bit().constData(), O_RDONLY);
+            QVERIFY(holder >= 0 && ::flock(holder, LOCK_EX) == 0);
+        }
+        test::ReportBench b;
+        test::Fill(b.form, "Turns=9; CapacitanceMin=9");
+        QCOMPARE(ReadReportFile(b.form, b.platform, path.toStdString(), {}), ReadOutcome::OpenFailed);
+        if (holder >= 0)
+            ::close(holder);
+        QCOMPARE(b.LastMessage(), message.arg(path));
+        QCOMPARE(b.platform.messages[0].icon, MessageIcon::Warning);
+        QCOMPARE(test::Texts(b.form, "Turns; CapacitanceMin"), QStringLiteral("Turns=; CapacitanceMin="));  // the reset stays
+    }
+
+    void readFailureMidFile()
+    {
+        test::ReportBench b;
+        const QByteArray it = test::Fixture("report_it.txt");
+        FailingSource source(it, it.indexOf("Spaziatura"));  // lines 1 to 5 arrive, then the system fails
+        QCOMPARE(ReadReportLines(b.form, b.platform, source, "/r/report.txt"), ReadOutcome::ReadFailed);
+        QCOMPARE(b.LastMessage(), QStringLiteral("An unknown error occurred while accessing /r/report.txt."));
+        QCOMPARE(b.platform.messages[0].icon, MessageIcon::Stop);
+        QCOMPARE(test::Texts(b.form, "Turns; WireDiameter; CoilDiameter; TurnSpacing"),
+                 QStringLiteral("Turns=100; WireDiameter=0.500; CoilDiameter=30.000; TurnSpacing="));
+    }
+
+    // Writes reach the fields through the Form, so the focus guard applies as for any program write.
+    void writesGoThroughTheForm()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("r.txt");
+        QVERIFY(test::WriteBytes(path, test::Fixture("report_it.txt")));
+        test::ReportBench b;
+        QStringList changed;
+        b.form.SetChangedHandler([&](FieldId id) { changed << test::NameOf(id) + '=' + QString::fromStdString(b.form.GetText(id)); });
+        ReadReportFile(b.form, b.platform, path.toStdString(), {});
+        QCOMPARE(changed.mid(changed.size() - 6).join(' '),
+                 QStringLiteral("Turns=100 WireDiameter=0.500 CoilDiameter=30.000 TurnSpacing=0.000 CapacitanceMax=300 CapacitanceMin=10"));
+    }
+};
+
+QTEST_GUILESS_MAIN(ReportReaderTest)
+#include "tst_report_reader.moc"
