@@ -84,10 +84,12 @@ WriteResult WriteFileReplacing(const std::string& path, const std::string& bytes
             ::close(held);
     };
 
-    std::string temp = path;
-    const std::size_t slash = temp.rfind('/');
-    temp.insert(slash == std::string::npos ? 0 : slash + 1, ".");
-    temp += ".XXXXXX";
+    // a hidden name beside the file: folder/.name.XXXXXX
+    const std::size_t slash = path.rfind('/');
+    const std::size_t nameStart = slash == std::string::npos ? 0 : slash + 1;
+    std::string temp;
+    temp.reserve(path.size() + 8);
+    temp.append(path, 0, nameStart).append(".").append(path, nameStart, std::string::npos).append(".XXXXXX");
     std::vector<char> name(temp.begin(), temp.end());
     name.push_back('\0');
     const int fd = ::mkstemp(name.data());
