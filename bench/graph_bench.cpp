@@ -33,7 +33,7 @@ struct Scene {
     }
     MemoryForm form;
     graph::GraphState state;
-    graph::CVista window{form, state, [](int) {}, [] { return 0; }};
+    graph::CVista window{form, state, QSize(330, 330), [](int) {}, [] { return 0; }};
 };
 
 Scene& TheScene()

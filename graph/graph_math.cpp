@@ -31,38 +31,32 @@ bool Inside(std::int64_t x, std::int64_t y, const Rect& r)
 
 }  // namespace
 
+AxisEnds ReadAxisEnds(const Form& form)
+{
+    return {form.ReadNumber(FieldId::CapacitanceMin) / kPico, form.ReadNumber(FieldId::CapacitanceMax) / kPico,
+            form.ReadNumber(FieldId::FrequencyMin) * kKilo,   form.ReadNumber(FieldId::FrequencyMax) * kKilo,
+            form.ReadNumber(FieldId::QrlfMin),                form.ReadNumber(FieldId::QrlfMax)};
+}
+
 GraphRanges ReadGraphRanges(const Form& form, int mode)
 {
-    GraphRanges r;
-    const double cMin = form.ReadNumber(FieldId::CapacitanceMin) / kPico;
-    const double cMax = form.ReadNumber(FieldId::CapacitanceMax) / kPico;
-    const double fMin = form.ReadNumber(FieldId::FrequencyMin) * kKilo;
-    const double fMax = form.ReadNumber(FieldId::FrequencyMax) * kKilo;
-    const double qMin = form.ReadNumber(FieldId::QrlfMin);
-    const double qMax = form.ReadNumber(FieldId::QrlfMax);
+    const AxisEnds e = ReadAxisEnds(form);
     switch (mode) {
     case kModeQFrequency:
-        r = {fMin, fMax, qMin, qMax, 0, 0};
-        break;
+        return {e.fMin, e.fMax, e.qMin, e.qMax, 0, 0};
     case kModeFrequencyCapacitance:
-        r = {cMin, cMax, fMin, fMax, qMin, qMax};
-        break;
+        return {e.cMin, e.cMax, e.fMin, e.fMax, e.qMin, e.qMax};
     case kModeQCapacitance:
-        r = {cMin, cMax, qMin, qMax, 0, 0};
-        break;
+        return {e.cMin, e.cMax, e.qMin, e.qMax, 0, 0};
     default:
-        break;
+        return {};
     }
-    return r;
 }
 
 bool IsGraphDrawable(const Form& form)
 {
-    const double cMin = form.ReadNumber(FieldId::CapacitanceMin) / kPico;
-    const double cMax = form.ReadNumber(FieldId::CapacitanceMax) / kPico;
-    const double fMin = form.ReadNumber(FieldId::FrequencyMin) * kKilo;
-    const double fMax = form.ReadNumber(FieldId::FrequencyMax) * kKilo;
-    return cMin > 0 && cMax > 0 && cMin != cMax && fMin > 0 && fMax > 0 && fMin != fMax;
+    const AxisEnds e = ReadAxisEnds(form);
+    return e.cMin > 0 && e.cMax > 0 && e.cMin != e.cMax && e.fMin > 0 && e.fMax > 0 && e.fMin != e.fMax;
 }
 
 GraphScale MakeGraphScale(const GraphRanges& r, const Rect& plot)
@@ -181,12 +175,7 @@ std::string GraphTipText(const Form& form, int mode, Point mouse, const Margins&
 {
     const double x = mouse.x - margins.x;
     const double yb = h - (mouse.y - margins.y);
-    const double cMin = form.ReadNumber(FieldId::CapacitanceMin) / kPico;
-    const double cMax = form.ReadNumber(FieldId::CapacitanceMax) / kPico;
-    const double fMin = form.ReadNumber(FieldId::FrequencyMin) * kKilo;
-    const double fMax = form.ReadNumber(FieldId::FrequencyMax) * kKilo;
-    const double qMin = form.ReadNumber(FieldId::QrlfMin);
-    const double qMax = form.ReadNumber(FieldId::QrlfMax);
+    const auto [cMin, cMax, fMin, fMax, qMin, qMax] = ReadAxisEnds(form);
 
     const double c = (cMin + x / (w / (cMax - cMin))) * kPico;
     const double fAcross = (fMin + x / (w / (fMax - fMin))) / kKilo;

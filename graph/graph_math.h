@@ -59,6 +59,12 @@ struct Margins {
 
 enum class Axis { Horizontal, Left, Right };
 
+// The ends of every axis the views use, in SI units: F, Hz and Q.
+struct AxisEnds {
+    double cMin, cMax, fMin, fMax, qMin, qMax;
+};
+AxisEnds ReadAxisEnds(const Form& form);
+
 GraphRanges ReadGraphRanges(const Form& form, int mode);
 bool IsGraphDrawable(const Form& form);
 GraphScale MakeGraphScale(const GraphRanges& ranges, const Rect& plot);

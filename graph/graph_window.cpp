@@ -13,25 +13,16 @@
 
 namespace coilab::graph {
 
-namespace {
-
-// Template 135: 222 by 222 dialog units in the dialog font.
-QSize TemplateSize(const QWidget* w)
+CVista::CVista(const Form& form, GraphState& state, QSize initialSize, std::function<void(int)> command,
+               std::function<int()> language)
+    : QWidget(nullptr, Qt::Window),
+      form_(form),
+      state_(state),
+      command_(std::move(command)),
+      language_(std::move(language)),
+      initialSize_(initialSize)
 {
-    QFont font(QStringLiteral("Liberation Sans"));
-    font.setPointSize(8);
-    const QFontMetrics fm(font, const_cast<QWidget*>(w));
-    const int baseX = (fm.horizontalAdvance(QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz")) / 26 + 1) / 2;
-    const int baseY = fm.height();
-    return {(222 * baseX + 2) / 4, (222 * baseY + 4) / 8};
-}
-
-}  // namespace
-
-CVista::CVista(const Form& form, GraphState& state, std::function<void(int)> command, std::function<int()> language)
-    : QWidget(nullptr, Qt::Window), form_(form), state_(state), command_(std::move(command)), language_(std::move(language))
-{
-    setWindowTitle(QStringLiteral("Coilab - Grafico"));
+    setWindowTitle(QStringLiteral("Coilab - Grafico"));  // in both languages
     setAttribute(Qt::WA_OpaquePaintEvent);
     QPalette black = palette();
     black.setColor(QPalette::Window, Qt::black);
@@ -39,7 +30,6 @@ CVista::CVista(const Form& form, GraphState& state, std::function<void(int)> com
     setAutoFillBackground(true);
     setCursor(Qt::CrossCursor);
     setMouseTracking(true);
-    initialSize_ = TemplateSize(this);
     setMinimumSize(initialSize_);  // never smaller than it first opened
     resize(initialSize_);
     tipDelay_.setSingleShot(true);

@@ -18,9 +18,11 @@ namespace coilab::graph {
 class CVista : public QWidget {
     Q_OBJECT
 public:
-    // `command` runs a command of the main dialog (the views 32771 to 32773);
-    // `language` gives the language of the view names (0 Italian).
-    CVista(const Form& form, GraphState& state, std::function<void(int)> command, std::function<int()> language);
+    // `initialSize` is the first size and the smallest; `command` runs a command
+    // of the main dialog (the views 32771 to 32773); `language` gives the
+    // language of the view names (0 Italian).
+    CVista(const Form& form, GraphState& state, QSize initialSize, std::function<void(int)> command,
+           std::function<int()> language);
 
     bool Exists() const { return isVisible(); }
     bool IsMinimised() const { return isMinimized(); }

@@ -23,14 +23,7 @@ CAboutDlg::CAboutDlg(Platform& platform, QWidget* owner)
         c.text.replace(QLatin1String("@PRODUCT@"), ProductLine());
         c.text.replace(QLatin1String("@ADDRESS@"), QString::fromUtf8(kAuthorPageAddress));
     }
-    const QFont font = TemplateFont(t);
-    setFont(font);
-    const DialogUnits units = DialogUnits::ForFont(font);
-
-    QPalette background = palette();
-    background.setColor(QPalette::Window, kBackgroundColour);
-    setPalette(background);
-    setAutoFillBackground(true);
+    const DialogUnits units = PrepareTemplateWindow(this, t);
 
     // no caption: the box's own raised edge frames it
     auto* frame = new QFrame(this);

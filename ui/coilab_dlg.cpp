@@ -34,14 +34,7 @@ CCoilabDlg::CCoilabDlg(Platform& platform, QWidget* parent)
       platform_(platform)
 {
     const DialogTemplate t = LoadDialogTemplate(102);
-    const QFont font = TemplateFont(t);
-    setFont(font);
-    const DialogUnits units = DialogUnits::ForFont(font);
-
-    QPalette background = palette();
-    background.setColor(QPalette::Window, kBackgroundColour);
-    setPalette(background);
-    setAutoFillBackground(true);
+    const DialogUnits units = PrepareTemplateWindow(this, t);
 
     menuBar_ = new QMenuBar(this);
     menuBar_->setPalette(QApplication::palette());
@@ -78,8 +71,11 @@ CCoilabDlg::CCoilabDlg(Platform& platform, QWidget* parent)
     auto* help = new QShortcut(QKeySequence(Qt::Key_F1), this);
     connect(help, &QShortcut::activated, this, [this] { OnCommand(57670); });
 
+    const DialogTemplate graphTemplate = LoadDialogTemplate(135);
     graphWindow_ = std::make_unique<graph::CVista>(
-        *form_, Graph, [this](int id) { OnCommand(id); }, [this] { return Language; });
+        *form_, Graph, DialogUnits::ForFont(TemplateFont(graphTemplate)).ToPixels(graphTemplate.size),
+        [this](int id) { OnCommand(id); }, [this] { return Language; });
+    graphWindow_->setWindowTitle(graphTemplate.caption);
     graphWindow_->setWindowIcon(ApplicationIcon());
     connect(graphWindow_.get(), &graph::CVista::windowStateChanged, this, &CCoilabDlg::UpdateMenuChecks);
 

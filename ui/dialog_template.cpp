@@ -1,6 +1,7 @@
 #include "dialog_template.h"
 
 #include "artwork.h"
+#include "colours.h"
 #include "dialog_controls.h"
 
 #include <QFile>
@@ -90,6 +91,17 @@ DialogUnits DialogUnits::ForFont(const QFont& font)
 QRect DialogUnits::ToPixels(const QRect& r) const
 {
     return QRect(X(r.x()), Y(r.y()), X(r.width()), Y(r.height()));
+}
+
+DialogUnits PrepareTemplateWindow(QWidget* window, const DialogTemplate& t)
+{
+    const QFont font = TemplateFont(t);
+    window->setFont(font);
+    QPalette background = window->palette();
+    background.setColor(QPalette::Window, kBackgroundColour);
+    window->setPalette(background);
+    window->setAutoFillBackground(true);
+    return DialogUnits::ForFont(font);
 }
 
 QHash<int, QWidget*> BuildControls(QWidget* parent, const DialogTemplate& t, const DialogUnits& units, QPoint offset)

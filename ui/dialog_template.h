@@ -52,6 +52,10 @@ struct DialogUnits {
     QSize ToPixels(const QSize& s) const { return {X(s.width()), Y(s.height())}; }
 };
 
+// Gives `window` the template's font and the program's background colour, and
+// answers the dialog units of that font.
+DialogUnits PrepareTemplateWindow(QWidget* window, const DialogTemplate& t);
+
 // Creates the template's controls as children of `parent`, shifted by `offset`
 // pixels, in template order (which is also the tab order of the tab stops).
 QHash<int, QWidget*> BuildControls(QWidget* parent, const DialogTemplate& t, const DialogUnits& units, QPoint offset);
