@@ -1,6 +1,8 @@
 // Renders the main dialog (and, once open, the other windows) to PNG files, for
 // the README and for looking at the program without a display:
 //   render_screens OUTPUT_DIR
+#include "about_dlg.h"
+#include "artwork.h"
 #include "coilab_dlg.h"
 #include "graph_window.h"
 #include "support/scripted_platform.h"
@@ -33,5 +35,13 @@ int main(int argc, char** argv)
     QCoreApplication::processEvents();
     if (!graph.grab().save(out.filePath(QStringLiteral("graph.png"))))
         return 1;
+    ui::CAboutDlg about(platform, &dialog);
+    about.show();
+    QCoreApplication::processEvents();
+    if (!about.grab().save(out.filePath(QStringLiteral("about.png"))))
+        return 1;
+    for (int id : {128, 132, 134})  // the artwork, enlarged
+        if (!ui::ArtworkPixmap(id, 128).save(out.filePath(QStringLiteral("art-%1.png").arg(id))))
+            return 1;
     return 0;
 }

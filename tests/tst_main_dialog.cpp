@@ -147,10 +147,7 @@ private slots:
         DialogFixture f;
         test::Fill(f.dialog->form(), fields);
         QTest::mouseClick(f.Control(button), Qt::LeftButton);
-        QStringList names;
-        for (const QString& part : expected.split("; "))
-            names << part.section('=', 0, 0);
-        QCOMPARE(test::Texts(f.dialog->form(), names.join(';')), expected);
+        QCOMPARE(test::TextsLike(f.dialog->form(), expected), expected);
     }
 
     void turnsWithoutSolutionTellsTheUser()

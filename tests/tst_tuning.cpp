@@ -138,10 +138,7 @@ private slots:
         Fill(form, start);
         form.Focus(test::FieldNamed(field));
         form.TypeText(typed.toStdString());
-        QStringList names;
-        for (const QString& part : after.split("; "))
-            names << part.section('=', 0, 0);
-        QCOMPARE(Texts(form, names.join(';')), after);
+        QCOMPARE(test::TextsLike(form, after), after);
         QCOMPARE(Texts(form, field), field + '=' + typed);
     }
 

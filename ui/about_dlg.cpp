@@ -1,6 +1,5 @@
 #include "about_dlg.h"
 
-#include "colours.h"
 #include "dialog_template.h"
 #include "hyperlink.h"
 

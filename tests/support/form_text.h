@@ -44,6 +44,15 @@ inline QString NameOf(FieldId id)
     return QString::fromLatin1(f->name.data(), qsizetype(f->name.size()));
 }
 
+// The texts of the fields that `expected` ("Name=text; ...") names, to compare with it.
+inline QString TextsLike(const Form& form, const QString& expected)
+{
+    QStringList names;
+    for (const QString& part : expected.split(';', Qt::SkipEmptyParts))
+        names << part.section('=', 0, 0);
+    return Texts(form, names.join(';'));
+}
+
 // A MemoryForm that logs every write, to check the order of writes.
 class RecordingForm : public MemoryForm {
 public:
