@@ -12,6 +12,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <memory>
+
 using namespace coilab;
 
 namespace {
@@ -36,10 +38,14 @@ struct Scene {
     graph::CVista window{form, state, QSize(330, 330), [](int) {}, [] { return 0; }};
 };
 
+// Made after the application object and gone before it.
+std::unique_ptr<Scene> theScene;
+
 Scene& TheScene()
 {
-    static Scene scene;
-    return scene;
+    if (!theScene)
+        theScene = std::make_unique<Scene>();
+    return *theScene;
 }
 
 void BM_PaintGraph(benchmark::State& st)
@@ -89,5 +95,6 @@ int main(int argc, char** argv)
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+    theScene.reset();
     return 0;
 }
