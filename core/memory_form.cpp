@@ -36,12 +36,4 @@ void MemoryForm::TypeText(const std::string& text)
         Type(c);
 }
 
-void MemoryForm::Backspace()
-{
-    if (!focus_ || texts_[*focus_].empty())
-        return;
-    texts_[*focus_].pop_back();
-    NotifyChanged(*focus_);
-}
-
 }  // namespace coilab

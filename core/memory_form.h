@@ -21,7 +21,6 @@ public:
     // Appends one character to the focused field, as a keystroke does.
     void Type(char c);
     void TypeText(const std::string& text);
-    void Backspace();
 
 private:
     std::map<FieldId, std::string> texts_;

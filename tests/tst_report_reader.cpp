@@ -68,7 +68,7 @@ private slots:
         QTest::newRow("English layout, colon 26th") << en << kLoaded << "" << ReadOutcome::Loaded;
         QTest::newRow("LF line ends") << QByteArray(it).replace("\r\n", "\n") << kLoaded << "" << ReadOutcome::Loaded;
         QTest::newRow("no final line end") << it.left(it.indexOf("\r\nFrequenza massima")) << kLoaded << "" << ReadOutcome::Loaded;
-        QTest::newRow("only 17 lines, the last unended") << it.left(it.indexOf("\r\nFrequenza massima")) << kLoaded << "" << ReadOutcome::Loaded;
+        QTest::newRow("only 17 lines, each ended") << it.left(it.indexOf("Frequenza massima")) << kLoaded << "" << ReadOutcome::Loaded;
         QTest::newRow("garbage after line 17") << it + QByteArray("\x00\xff garbage\r\n:::\r\n", 16) << kLoaded << "" << ReadOutcome::Loaded;
         QTest::newRow("whole numbers truncate") << WithLine(12, "Capacit\xE0 massima   [pF] : 47.5") + QByteArray()
                                                 << "Turns=100; WireDiameter=0.500; CoilDiameter=30.000; TurnSpacing=0.000; CapacitanceMax=47; CapacitanceMin=10"

@@ -46,7 +46,7 @@ CCoilabDlg::CCoilabDlg(Platform& platform, QWidget* parent)
     const QSize client = units.ToPixels(t.size);
     menuBar_->setGeometry(0, 0, client.width(), menuHeight);
     setFixedSize(client.width(), client.height() + menuHeight);
-    move(units.X(0), units.Y(0));  // the template places the window at the top-left corner
+    move(0, 0);  // the template places the window at the top-left corner
 
     form_ = std::make_unique<DialogForm>(controls_);
     form_->SetChangedHandler([this](FieldId id) { OnFieldChanged(id); });

@@ -22,7 +22,6 @@ public:
     bool HasFocus(FieldId id) const override;
 
     QLineEdit* Edit(FieldId id) const { return edits_.value(static_cast<int>(id)); }
-    QLabel* Display(FieldId id) const { return displays_.value(static_cast<int>(id)); }
 
     // Called after every write of a display field (the dialog repaints and rebuilds what depends on it).
     void SetDisplayWritten(std::function<void(FieldId)> hook) { displayWritten_ = std::move(hook); }

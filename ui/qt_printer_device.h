@@ -28,8 +28,6 @@ public:
     bool EndDoc() override;
     void TextOut(int x, int y, const std::string& text) override;
 
-    QPrinter& printer() { return *printer_; }
-
 private:
     std::unique_ptr<QPrinter> printer_;
     QPainter painter_;
