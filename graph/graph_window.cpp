@@ -242,9 +242,12 @@ void CVista::contextMenuEvent(QContextMenuEvent* event)
 
 void CVista::UpdateAccessibleName()
 {
-    const QString name = ViewName(state_.GraphMode, services_.language());
-    if (accessibleName() != name)
-        setAccessibleName(name);
+    // announced by its title, as every window; the view it shows is its description
+    if (accessibleName() != windowTitle())
+        setAccessibleName(windowTitle());
+    const QString view = ViewName(state_.GraphMode, services_.language());
+    if (accessibleDescription() != view)
+        setAccessibleDescription(view);
 }
 
 void CVista::SaveImage()

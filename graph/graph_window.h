@@ -58,7 +58,8 @@ public:
     bool SavedMaximized() const { return savedMaximized_; }
 
     static QString ViewName(int mode, int language);
-    // Its name for screen readers: the view it shows, in the program's language.
+    // For screen readers: its title as its name, the view it shows (in the
+    // program's language) as its description.
     void UpdateAccessibleName();
 
     // "Salva immagine..." / "Save image...": PNG (the window's pixels), SVG or PDF

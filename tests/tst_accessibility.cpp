@@ -146,10 +146,10 @@ private slots:
                                         "1020=Frequenza [kHz] (Frequenza massima)",
                                         "1026=Fattore di merito Q(RLC) (Frequenza minima)",
                                         "1022=Resistenza filo [Ohm]",
-                                        "1023=Calcola le spire dall'induttanza",
-                                        "1011=Calcola l'induttanza dalla frequenza minima e da C max",
-                                        "1012=Calcola C max dalla frequenza minima",
-                                        "1018=Calcola C min dalla frequenza massima",
+                                        "1023=L --> : calcola le spire dall'induttanza",
+                                        "1011=FCmax --> : calcola l'induttanza dalla frequenza minima e da C max",
+                                        "1012=FL --> : calcola C max dalla frequenza minima",
+                                        "1018=FL --> : calcola C min dalla frequenza massima",
                                         "1058=Spaziatura spire: aumenta o diminuisci di 0,1 mm",
                                         "1001=Calcola Induttanza",
                                     };
@@ -161,10 +161,10 @@ private slots:
                                         "1020=Frequency [kHz] (Highest frequency)",
                                         "1027=Q(RLC) factor (Highest frequency)",
                                         "1022=Wire resistance [Ohm]",
-                                        "1023=Calculate the turns from the inductance",
-                                        "1011=Calculate the inductance from the lowest frequency and Hi C",
-                                        "1012=Calculate Hi C from the lowest frequency",
-                                        "1018=Calculate Lo C from the highest frequency",
+                                        "1023=L --> : calculate the turns from the inductance",
+                                        "1011=FCmax --> : calculate the inductance from the lowest frequency and Hi C",
+                                        "1012=FL --> : calculate Hi C from the lowest frequency",
+                                        "1018=FL --> : calculate Lo C from the highest frequency",
                                         "1058=Turn spacing: step up or down by 0.1 mm",
                                         "1001=Calculate Inductance",
                                     };
@@ -195,23 +195,85 @@ private slots:
             QVERIFY2(!name.isEmpty(), qPrintable(w->objectName()));
             QVERIFY2(seen.insert(name).second, qPrintable(name));
         }
+        // a button's name begins with what it shows, for speech input
+        for (QAbstractButton* button : f.dialog->findChildren<QAbstractButton*>())
+            if (button->isVisible())
+                QVERIFY2(NameOf(button).startsWith(button->text()), qPrintable(NameOf(button)));
     }
 
-    // A field's label is its buddy, and screen readers are told so; a result reads its number as its value.
-    void labelsAndValues()
+    // A field's label is its buddy, and screen readers are told so.
+    void labels()
     {
         DialogFixture f;
         auto* label = qobject_cast<QLabel*>(f.Control(res::IDC_LABEL_WIRE_DIAMETER));
         QCOMPARE(label->buddy(), f.Control(Id(FieldId::WireDiameter)));
         const auto labelled = Accessible(f.Control(Id(FieldId::WireDiameter)))->relations(QAccessible::Label);
         QVERIFY(std::any_of(labelled.begin(), labelled.end(), [&](const auto& r) { return r.first == Accessible(label); }));
+    }
 
+    // Every result display is heard by its label (with its unit) as its name and the value
+    // shown as its text, read-only, after the example coil and both tuning ends; an empty
+    // display reads as empty.
+    void displaysHeard_data()
+    {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<QStringList>("expected");  // "control=name=text"
+        // Italian as at start: the labels of the window's template
+        QTest::newRow("Italian") << 0
+                                 << QStringList{
+                                        QString::fromUtf8("1022=Resistenza filo [Ohm]=0.854"),
+                                        QString::fromUtf8("1025=Rapporto lung./diam.=1.667"),
+                                        QString::fromUtf8("1016=Sezione filo [mm²]=0.196"),
+                                        QString::fromUtf8("1056=Dist. centro-centro [mm]="),
+                                        QString::fromUtf8("1015=Lunghezza bobina [mm]=50.000"),
+                                        QString::fromUtf8("1014=Lunghezza filo [m]=9.582"),
+                                        QString::fromUtf8("1017=Fattore di merito Q(RLF) (Frequenza Minima)=810.363"),
+                                        QString::fromUtf8("1026=Fattore di merito Q(RLC) (Frequenza Minima)=810.363"),
+                                        QString::fromUtf8("1024=Fattore di merito Q(RLF) (Frequenza Massima)=4438.542"),
+                                        QString::fromUtf8("1027=Fattore di merito Q(RLC) (Frequenza Massima)=4438.542"),
+                                    };
+        QTest::newRow("English") << 1
+                                 << QStringList{
+                                        QString::fromUtf8("1022=Wire resistance [Ohm]=0.854"),
+                                        QString::fromUtf8("1025=Width/Diam. ratio=1.667"),
+                                        QString::fromUtf8("1016=Wire section [mm²]=0.196"),
+                                        QString::fromUtf8("1056=Centre-Centre [mm]="),
+                                        QString::fromUtf8("1015=Coil width [mm]=50.000"),
+                                        QString::fromUtf8("1014=Wire length [m]=9.582"),
+                                        QString::fromUtf8("1017=Q(F,L) factor (Lowest frequency)=810.363"),
+                                        QString::fromUtf8("1026=Q(RLC) factor (Lowest frequency)=810.363"),
+                                        QString::fromUtf8("1024=Q(RLF) factor (Highest frequency)=4438.542"),
+                                        QString::fromUtf8("1027=Q(RLC) factor (Highest frequency)=4438.542"),
+                                    };
+    }
+    void displaysHeard()
+    {
+        QFETCH(int, language);
+        QFETCH(QStringList, expected);
+        DialogFixture f;
+        if (language == 1)
+            f.dialog->OnCommand(res::ID_LANGUAGE_ENGLISH);
+        for (const QString& row : expected)  // before any calculation: empty
+            QCOMPARE(Accessible(f.Control(row.section('=', 0, 0).toInt()))->textInterface()->characterCount(), 0);
         f.dialog->FillDefaults();
-        f.dialog->OnCommand(res::IDC_CALCULATE_INDUCTANCE);
-        QAccessibleInterface* resistance = Accessible(f.Control(Id(FieldId::WireResistance)));
-        QCOMPARE(resistance->role(), QAccessible::StaticText);
-        QCOMPARE(resistance->text(QAccessible::Name), QStringLiteral("Resistenza filo [Ohm]"));
-        QCOMPARE(resistance->text(QAccessible::Value), QStringLiteral("0.854"));
+        for (int command : {res::IDC_CALCULATE_INDUCTANCE, res::IDC_CALCULATE_LOWEST, res::IDC_CALCULATE_HIGHEST})
+            f.dialog->OnCommand(command);
+        QStringList rowsByControl;
+        for (const QString& row : expected)
+            rowsByControl << row.section('=', 0, 0);
+        for (const FieldInfo& field : kFields)  // the table leaves no display out
+            if (field.kind == FieldKind::Display)
+                QVERIFY2(rowsByControl.contains(QString::number(Id(field.id))), field.name.data());
+        for (const QString& row : expected) {
+            QAccessibleInterface* display = Accessible(f.Control(row.section('=', 0, 0).toInt()));
+            const QString text = row.section('=', 2);
+            QCOMPARE(display->text(QAccessible::Name), row.section('=', 1, 1));
+            QAccessibleTextInterface* value = display->textInterface();
+            QVERIFY(value);
+            QCOMPARE(value->text(0, value->characterCount()), text);
+            QCOMPARE(display->text(QAccessible::Value), text);
+            QVERIFY(display->state().readOnly);
+        }
     }
 
     // The up-down control is a spin box whose actions step the spacing.

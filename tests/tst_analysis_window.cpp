@@ -1,10 +1,12 @@
 // The analysis window on the offscreen platform: opened from the View menu,
-// beside the main dialog, following the Form and the language, read by
-// accessible names, closed by Escape.
+// beside the main dialog, following the Form, its own two settings and the
+// language, every value heard by a screen reader, closed by Escape.
 #include "analysis_window.h"
+#include "entry_field.h"
 #include "menu_template.h"
 #include "support/dialog_fixture.h"
 #include "support/form_text.h"
+#include "value_display.h"
 
 #include <QAccessible>
 #include <QLabel>
@@ -20,49 +22,120 @@ namespace {
 
 QString ValueOf(ui::CAnalysisWindow& w, const QString& name)
 {
-    QLabel* value = w.ValueNamed(name);
+    ui::ValueDisplay* value = w.ValueNamed(name);
     return value ? value->text() : QStringLiteral("(no value named %1)").arg(name);
 }
 
+// What a screen reader hears as the text of the display named `name`.
+QString HeardAs(ui::CAnalysisWindow& w, const QString& name)
+{
+    ui::ValueDisplay* value = w.ValueNamed(name);
+    if (!value)
+        return QStringLiteral("(no value named %1)").arg(name);
+    QAccessibleInterface* a = QAccessible::queryAccessibleInterface(value);
+    if (a->text(QAccessible::Name) != name)
+        return QStringLiteral("(named %1)").arg(a->text(QAccessible::Name));
+    QAccessibleTextInterface* text = a->textInterface();
+    return text ? text->text(0, text->characterCount()) : QStringLiteral("(no text)");
+}
+
 void Settle() { QCoreApplication::processEvents(); }
+
+// The example coil, both tuning ends computed, then View > Analysis.
+ui::CAnalysisWindow& OpenOnTheExample(DialogFixture& f)
+{
+    f.dialog->FillDefaults();
+    for (int command : {res::IDC_CALCULATE_INDUCTANCE, res::IDC_CALCULATE_LOWEST, res::IDC_CALCULATE_HIGHEST})
+        f.dialog->OnCommand(command);
+    QAction* item = ui::FindMenuItem(f.dialog->GetMenuBar(), res::ID_VIEW_ANALYSIS);
+    if (item)
+        item->trigger();
+    return f.dialog->GetAnalysisWindow();
+}
+
+void Retype(QLineEdit* field, const QString& text)
+{
+    field->setFocus();
+    field->selectAll();
+    QTest::keyClick(field, Qt::Key_Delete);
+    QTest::keyClicks(field, text);
+    Settle();
+}
 
 }  // namespace
 
 class AnalysisWindowTest : public QObject {
     Q_OBJECT
 private slots:
-    // The example coil, both tuning ends computed, then View > Analysis.
+    // Every figure of the example coil, as shown and as heard, in both languages:
+    // the exact inductances, one self-resonance (Knight's), and at each end the main
+    // window's frequency beside the one the circuit really tunes to.
+    void exampleCoil_data()
+    {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QStringList>("expected");  // "name=value"
+        QTest::newRow("Italian") << 0 << "Coilab - Analisi"
+                                 << QStringList{
+                                        QString::fromUtf8("Wheeler (come nella finestra principale) [µH]=143.680"),
+                                        QString::fromUtf8("Foglio di corrente (Nagaoka) [µH]=144.269"),
+                                        QString::fromUtf8("Filo tondo (Rosa) [µH]=142.575"),
+                                        "Errore di Wheeler [%]=-0.41",
+                                        QString::fromUtf8("Fattore di prossimità (Medhurst)=4.6230"),
+                                        QString::fromUtf8("Capacità propria (Knight) [pF]=1.083"),
+                                        "Frequenza come nella finestra principale [kHz] (Frequenza minima)=766.587",
+                                        QString::fromUtf8("Si accorda a (con capacità propria e parassita) [kHz] (Frequenza minima)=768.166"),
+                                        "Differenza [%] (Frequenza minima)=0.21",
+                                        "Q realistico della bobina (Frequenza minima)=90.840",
+                                        QString::fromUtf8("Induttanza ai morsetti [µH] (Frequenza minima)=143.090"),
+                                        "Q ai morsetti (Frequenza minima)=90.513",
+                                        "Q(RLF) come nella finestra principale (Frequenza minima)=810.363",
+                                        "Frequenza come nella finestra principale [kHz] (Frequenza massima)=4198.769",
+                                        QString::fromUtf8("Si accorda a (con capacità propria e parassita) [kHz] (Frequenza massima)=4003.741"),
+                                        "Differenza [%] (Frequenza massima)=-4.64",
+                                        "Q realistico della bobina (Frequenza massima)=226.046",
+                                        "Q ai morsetti (Frequenza massima)=203.954",
+                                        "Q(RLF) come nella finestra principale (Frequenza massima)=4438.542",
+                                    };
+        QTest::newRow("English") << 1 << "Coilab - Analysis"
+                                 << QStringList{
+                                        QString::fromUtf8("Current sheet (Nagaoka) [µH]=144.269"),
+                                        QString::fromUtf8("Round wire (Rosa) [µH]=142.575"),
+                                        "Proximity factor (Medhurst)=4.6230",
+                                        "Self-capacitance (Knight) [pF]=1.083",
+                                        "Frequency as in the main window [kHz] (Highest frequency)=4198.769",
+                                        "Tunes to (with self- and stray capacitance) [kHz] (Highest frequency)=4003.741",
+                                        "Difference [%] (Highest frequency)=-4.64",
+                                        "Realistic Q of the coil (Lowest frequency)=90.840",
+                                        "Q at the terminals (Highest frequency)=203.954",
+                                    };
+    }
     void exampleCoil()
     {
+        QFETCH(int, language);
+        QFETCH(QString, title);
+        QFETCH(QStringList, expected);
         DialogFixture f;
-        f.dialog->FillDefaults();
-        for (int command : {res::IDC_CALCULATE_INDUCTANCE, res::IDC_CALCULATE_LOWEST, res::IDC_CALCULATE_HIGHEST})
-            f.dialog->OnCommand(command);
-        QAction* item = ui::FindMenuItem(f.dialog->GetMenuBar(), res::ID_VIEW_ANALYSIS);
-        QVERIFY(item);
-        item->trigger();
-        ui::CAnalysisWindow& w = f.dialog->GetAnalysisWindow();
+        if (language == 1)
+            f.dialog->OnCommand(res::ID_LANGUAGE_ENGLISH);
+        ui::CAnalysisWindow& w = OpenOnTheExample(f);
         QVERIFY(w.Exists());
         QCOMPARE(f.dialog->CommandChecked(res::ID_VIEW_ANALYSIS), std::optional<bool>(true));
-        QCOMPARE(w.windowTitle(), QStringLiteral("Coilab - Analisi"));
-        QCOMPARE(ValueOf(w, QString::fromUtf8("Wheeler (come nella finestra principale) [µH]")), QStringLiteral("143.680"));
-        QCOMPARE(ValueOf(w, QString::fromUtf8("Foglio di corrente (Nagaoka) [µH]")), QStringLiteral("144.269"));
-        QCOMPARE(ValueOf(w, QStringLiteral("Errore di Wheeler [%]")), QStringLiteral("-0.41"));
-        QCOMPARE(ValueOf(w, QStringLiteral("Frequenza [kHz] (Frequenza minima)")), QStringLiteral("766.587"));
-        QCOMPARE(ValueOf(w, QStringLiteral("Frequenza [kHz] (Frequenza massima)")), QStringLiteral("4198.769"));
-        QCOMPARE(ValueOf(w, QStringLiteral("Q(RLF) della finestra principale (Frequenza minima)")), QStringLiteral("810.363"));
-        QCOMPARE(ValueOf(w, QStringLiteral("Q(RLF) della finestra principale (Frequenza massima)")), QStringLiteral("4438.542"));
-        const QRegularExpression number("^\\d+\\.\\d{3,4}$");
-        for (const char* name : {"Capacità propria (Knight) [pF]", "Frequenza di autorisonanza (linea elicoidale) [kHz]",
-                                 "Q realistico (Frequenza minima)", "Q realistico (Frequenza massima)",
-                                 "Profondità di penetrazione [mm] (Frequenza massima)"})
-            QVERIFY2(number.match(ValueOf(w, QString::fromUtf8(name))).hasMatch(), name);
-        // a realistic Q below the main window's DC-resistance Q
-        QVERIFY(ValueOf(w, QStringLiteral("Q realistico (Frequenza massima)")).toDouble() < 4438.542);
-        QVERIFY(w.WarningText().contains(QStringLiteral("tre diametri")));  // 50 mm on 30.5 mm
+        QCOMPARE(w.windowTitle(), title);
+        for (const QString& row : expected) {
+            const QString name = row.section('=', 0, 0);
+            QCOMPARE(ValueOf(w, name), row.section('=', 1));
+            QCOMPARE(HeardAs(w, name), row.section('=', 1));
+        }
+        // one self-resonance, Knight's corrected helical line: 15 287 kHz
+        const QString srf = language == 0 ? QStringLiteral("Frequenza di autorisonanza (Knight) [kHz]")
+                                           : QStringLiteral("Self-resonant frequency (Knight) [kHz]");
+        QVERIFY2(std::abs(ValueOf(w, srf).toDouble() - 15287) < 1.5, qPrintable(ValueOf(w, srf)));
+        QCOMPARE(HeardAs(w, srf), ValueOf(w, srf));
+        QCOMPARE(w.WarningText(), QString());  // 0.5 mm is many skin depths at both ends
     }
 
-    // Every value is read by its row's name; the names are distinct and follow the language.
+    // Every value is heard by its row's name; the names are distinct and follow the language.
     void accessibleNamesAndLanguage()
     {
         DialogFixture f;
@@ -71,18 +144,108 @@ private slots:
         ui::CAnalysisWindow& w = f.dialog->GetAnalysisWindow();
         std::set<QString> names;
         for (QLabel* row : w.findChildren<QLabel*>())
-            if (auto* value = qobject_cast<QLabel*>(row->buddy())) {  // each row's label has its value as buddy
+            if (QWidget* value = row->buddy()) {  // each row's label has its value or setting as buddy
                 const QString name = QAccessible::queryAccessibleInterface(value)->text(QAccessible::Name);
                 QVERIFY2(name.startsWith(row->text().simplified()), qPrintable(name));
-                names.insert(name);
+                QVERIFY2(names.insert(name).second, qPrintable(name));
             }
-        QCOMPARE(int(names.size()), 17);  // seven figures of the coil, five at each end of the range
+        QVERIFY(names.count(QString::fromUtf8("Permittività relativa del supporto")));
+        QVERIFY(names.count(QString::fromUtf8("Capacità parassita [pF]")));
         f.dialog->OnCommand(res::ID_LANGUAGE_ENGLISH);
         QCOMPARE(w.windowTitle(), QStringLiteral("Coilab - Analysis"));
-        QCOMPARE(ValueOf(w, QString::fromUtf8("Current sheet (Nagaoka) [µH]")), QStringLiteral("144.269"));
         QCOMPARE(ValueOf(w, QString::fromUtf8("Round wire (Rosa) [µH]")), QStringLiteral("142.575"));
-        QCOMPARE(ValueOf(w, QStringLiteral("Realistic Q (Lowest frequency)")), QString::fromUtf8("—"));  // no frequency yet
-        QVERIFY(w.WarningText().contains(QStringLiteral("three diameters")));
+        QCOMPARE(QAccessible::queryAccessibleInterface(w.StrayField())->text(QAccessible::Name),
+                 QStringLiteral("Stray capacitance [pF]"));
+        // no frequency computed in the main window: the ends come from the capacitances all the same
+        QCOMPARE(ValueOf(w, QStringLiteral("Tunes to (with self- and stray capacitance) [kHz] (Lowest frequency)")),
+                 QStringLiteral("768.166"));
+    }
+
+    // The former's permittivity lowers the self-resonance; the stray capacitance lowers the
+    // tuned ends; both stay as typed when the window is closed and opened again.
+    void formerAndStray()
+    {
+        DialogFixture f;
+        ui::CAnalysisWindow& w = OpenOnTheExample(f);
+        const QString srf = QStringLiteral("Frequenza di autorisonanza (Knight) [kHz]");
+        const QString top = QString::fromUtf8("Si accorda a (con capacità propria e parassita) [kHz] (Frequenza massima)");
+        const double inAir = ValueOf(w, srf).toDouble();
+        Retype(w.PermittivityField(), QStringLiteral("2.3"));
+        QCOMPARE(ValueOf(w, QString::fromUtf8("Capacità propria (Knight) [pF]")), QStringLiteral("1.421"));
+        QVERIFY(ValueOf(w, srf).toDouble() < inAir);
+        Retype(w.StrayField(), QStringLiteral("5"));
+        QCOMPARE(ValueOf(w, top), QStringLiteral("3289.276"));
+        QCOMPARE(w.PermittivityField()->Note(), QString());
+
+        QTest::keyClick(&w, Qt::Key_Escape);
+        f.dialog->OnCommand(res::ID_VIEW_ANALYSIS);
+        QCOMPARE(w.PermittivityField()->text(), QStringLiteral("2.3"));
+        QCOMPARE(w.StrayField()->text(), QStringLiteral("5"));
+        QCOMPARE(ValueOf(w, top), QStringLiteral("3289.276"));
+    }
+
+    // Settings that are no number, or out of range, say what was read and compute nothing
+    // from it; a decimal comma is read as the main window reads it, and said.
+    void badSettings_data()
+    {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<bool>("permittivity");  // else the stray
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("note");
+        QTest::addColumn<QString>("selfCapacitance");
+        QTest::addColumn<QString>("tunesTo");  // at the highest frequency
+        const QString dash = QString::fromUtf8("—");
+        QTest::newRow("letters for the permittivity") << 0 << true << "abc"
+                                                      << QString::fromUtf8("Letto come 0: la permittività relativa va da 1 (aria) in su")
+                                                      << dash << dash;
+        QTest::newRow("permittivity below air, English") << 1 << true << "0.5"
+                                                         << "Read as 0.5: the relative permittivity is 1 (air) or more" << dash << dash;
+        QTest::newRow("decimal comma") << 0 << true << "2,3"
+                                       << QString::fromUtf8("Letto come 2 (il separatore decimale è il punto)") << "1.343"
+                                       << "3957.633";
+        QTest::newRow("negative stray") << 0 << false << "-1"
+                                        << QString::fromUtf8("Letto come -1: la capacità parassita va da 0 pF in su") << "1.083"
+                                        << dash;
+        QTest::newRow("infinite stray, English") << 1 << false << "1e400"
+                                                 << QString::fromUtf8("Read as ∞: the stray capacitance is 0 pF or more")
+                                                 << "1.083" << dash;
+        QTest::newRow("empty stray is none") << 0 << false << "" << "" << "1.083" << "4003.741";
+    }
+    void badSettings()
+    {
+        QFETCH(int, language);
+        QFETCH(bool, permittivity);
+        QFETCH(QString, typed);
+        QFETCH(QString, note);
+        QFETCH(QString, selfCapacitance);
+        QFETCH(QString, tunesTo);
+        DialogFixture f;
+        if (language == 1)
+            f.dialog->OnCommand(res::ID_LANGUAGE_ENGLISH);
+        ui::CAnalysisWindow& w = OpenOnTheExample(f);
+        ui::EntryField* field = permittivity ? w.PermittivityField() : w.StrayField();
+        Retype(field, typed);
+        QCOMPARE(field->Note(), note);
+        QVERIFY(field->toolTip().startsWith(note));  // then the hint on typical values
+        QCOMPARE(QAccessible::queryAccessibleInterface(field)->text(QAccessible::Description), field->toolTip());
+        QCOMPARE(ValueOf(w, QString::fromUtf8(language == 0 ? "Capacità propria (Knight) [pF]" : "Self-capacitance (Knight) [pF]")),
+                 selfCapacitance);
+        QCOMPARE(ValueOf(w, QString::fromUtf8(language == 0
+                                                  ? "Si accorda a (con capacità propria e parassita) [kHz] (Frequenza massima)"
+                                                  : "Tunes to (with self- and stray capacitance) [kHz] (Highest frequency)")),
+                 tunesTo);
+    }
+
+    // The hints name the typical materials and what the stray covers.
+    void hints()
+    {
+        DialogFixture f;
+        ui::CAnalysisWindow& w = OpenOnTheExample(f);
+        QVERIFY(w.PermittivityField()->toolTip().contains(QStringLiteral("polietilene 2,3")));
+        QVERIFY(w.StrayField()->toolTip().contains(QStringLiteral("compensatore")));
+        f.dialog->OnCommand(res::ID_LANGUAGE_ENGLISH);
+        QVERIFY(w.PermittivityField()->toolTip().contains(QStringLiteral("PTFE 2.1, polyethylene 2.3")));
+        QVERIFY(w.StrayField()->toolTip().contains(QStringLiteral("trimmer")));
     }
 
     // It reads the Form again at every change, typed or written.
@@ -100,15 +263,22 @@ private slots:
         Settle();
         // 10 turns on 5 mm: K = 0.28242 by the elliptic integrals, L = 5.186 µH
         QCOMPARE(ValueOf(w, sheet), QStringLiteral("5.186"));
+        QCOMPARE(HeardAs(w, sheet), QStringLiteral("5.186"));
         test::Fill(f.dialog->GetForm(), "WireDiameter=");
         Settle();
         QCOMPARE(ValueOf(w, sheet), QString::fromUtf8("—"));
         // near the self-resonance Q means nothing, and the window says so
-        test::Fill(f.dialog->GetForm(), "Turns=100; WireDiameter=0.5; FrequencyMax=15000");
+        test::Fill(f.dialog->GetForm(), "Turns=100; WireDiameter=0.5; CapacitanceMin=0.01");
         Settle();
-        QCOMPARE(ValueOf(w, QStringLiteral("Q realistico (Frequenza massima)")),
+        QCOMPARE(ValueOf(w, QStringLiteral("Q realistico della bobina (Frequenza massima)")),
+                 QStringLiteral("non significativo (vicino all'autorisonanza)"));
+        QCOMPARE(ValueOf(w, QStringLiteral("Q ai morsetti (Frequenza massima)")),
                  QStringLiteral("non significativo (vicino all'autorisonanza)"));
         QVERIFY(w.WarningText().contains(QStringLiteral("sotto tre volte la frequenza massima")));
+        // a thin wire at a low frequency: the proximity table overstates the loss, and the window says so
+        test::Fill(f.dialog->GetForm(), "Turns=200; WireDiameter=0.1; CoilDiameter=20; CapacitanceMax=500; CapacitanceMin=400");
+        Settle();
+        QVERIFY(w.WarningText().contains(QString::fromUtf8("Frequenza minima: il filo è più sottile di tre profondità")));
     }
 
     void escapeAndMenuClose()

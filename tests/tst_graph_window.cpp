@@ -7,6 +7,7 @@
 #include "support/dialog_fixture.h"
 #include "support/form_text.h"
 
+#include <QAccessible>
 #include <QComboBox>
 #include <QFileDialog>
 #include <QMenu>
@@ -173,17 +174,21 @@ private slots:
         QCOMPARE(graph::CVista::ViewName(graph::kModeQCapacitance, 0), QString::fromUtf8("Q in funzione della capacità"));
     }
 
-    // A screen reader names the window by the view it shows, in the program's language.
-    void accessibleNameIsTheView()
+    // A screen reader announces the window by its title, and describes it by the view it
+    // shows, in the program's language.
+    void accessibleNameIsTheTitle()
     {
         DialogFixture f;
         graph::CVista& w = f.dialog->GetGraphWindow();
         f.dialog->OnCommand(res::ID_VIEW_GRAPH);
-        QCOMPARE(w.accessibleName(), QString::fromUtf8("Frequenza in funzione della capacità"));
+        QAccessibleInterface* a = QAccessible::queryAccessibleInterface(&w);
+        QCOMPARE(a->text(QAccessible::Name), QStringLiteral("Coilab - Grafico"));
+        QCOMPARE(a->text(QAccessible::Description), QString::fromUtf8("Frequenza in funzione della capacità"));
         f.dialog->OnCommand(res::ID_GRAPH_Q_FREQUENCY);
-        QCOMPARE(w.accessibleName(), QStringLiteral("Q in funzione della frequenza"));
+        QCOMPARE(a->text(QAccessible::Description), QStringLiteral("Q in funzione della frequenza"));
         f.dialog->OnCommand(res::ID_LANGUAGE_ENGLISH);
-        QCOMPARE(w.accessibleName(), QStringLiteral("Q against frequency"));
+        QCOMPARE(a->text(QAccessible::Name), QStringLiteral("Coilab - Grafico"));  // the same in both languages
+        QCOMPARE(a->text(QAccessible::Description), QStringLiteral("Q against frequency"));
     }
 
     void resizeRefitsAndTuningRefreshes()

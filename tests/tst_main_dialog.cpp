@@ -161,7 +161,7 @@ private slots:
         QTest::newRow("FCmax --> inductance") << "FrequencyMin=1000; CapacitanceMax=300" << 1011 << "Inductance=84.434";
         QTest::newRow("FL --> lowest") << "Inductance=84.434; FrequencyMin=1000" << 1012 << "CapacitanceMax=300.001";
         QTest::newRow("FL --> highest") << "Inductance=84.434; FrequencyMax=1000" << 1018 << "CapacitanceMin=300.001";
-        QTest::newRow("highest frequency") << "Inductance=143.680; WireResistance=0.854; CapacitanceMin=10" << 1019 << "FrequencyMax=4198.769; QrlcMax=3237.099";
+        QTest::newRow("highest frequency") << "Inductance=143.680; WireResistance=0.854; CapacitanceMin=10" << 1019 << "FrequencyMax=4198.769; QrlcMax=4438.542";
         QTest::newRow("inductance") << "Turns=10; WireDiameter=1; CoilDiameter=20; TurnSpacing=1" << 1001 << "Inductance=1.526; CoilLength=19.000";
     }
     void buttons()

@@ -25,9 +25,12 @@ private slots:
         QTest::addColumn<QString>("results");
         const QString coil = "Inductance=143.680; WireResistance=0.854; ";
         QTest::newRow("lowest end") << coil + "CapacitanceMax=300" << TuningGroup::Lowest
-                                    << "FrequencyMin=766.587; WavelengthMin=391.074; QrlfMin=810.363; QrlcMin=591.011";
+                                    << "FrequencyMin=766.587; WavelengthMin=391.074; QrlfMin=810.363; QrlcMin=810.363";
         QTest::newRow("highest end") << coil + "CapacitanceMin=10" << TuningGroup::Highest
-                                     << "FrequencyMax=4198.769; WavelengthMax=71.400; QrlfMax=4438.542; QrlcMax=3237.099";
+                                     << "FrequencyMax=4198.769; WavelengthMax=71.400; QrlfMax=4438.542; QrlcMax=4438.542";
+        // Q(RLC) is the series circuit's sqrt(L/C) / R: more loss, less Q
+        QTest::newRow("more loss, less Q") << "Inductance=143.680; WireResistance=1.349; CapacitanceMax=300" << TuningGroup::Lowest
+                                           << "FrequencyMin=766.587; WavelengthMin=391.074; QrlfMin=513.010; QrlcMin=513.010";
         QTest::newRow("inductance empty") << "Inductance=; WireResistance=0.854; CapacitanceMax=300" << TuningGroup::Lowest
                                           << "FrequencyMin=; WavelengthMin=; QrlfMin=; QrlcMin=";
         QTest::newRow("capacitance zero") << coil + "CapacitanceMin=0" << TuningGroup::Highest
@@ -66,7 +69,7 @@ private slots:
         CalculateTuning(form, TuningGroup::Lowest);
         // the writes into frequency and wavelength start no linked update
         QCOMPARE(form.writes.join(' '),
-                 QStringLiteral("FrequencyMin=766.587 WavelengthMin=391.074 QrlfMin=810.363 QrlcMin=591.011"));
+                 QStringLiteral("FrequencyMin=766.587 WavelengthMin=391.074 QrlfMin=810.363 QrlcMin=810.363"));
     }
 
     void backwards()
@@ -161,7 +164,7 @@ private slots:
         QCOMPARE(ResonantFrequency(form, -1e-12), 0.0);
         QVERIFY(qAbs(ResonantFrequency(form, 300e-12) - 918881.492) < 1e-3);
         QVERIFY(qAbs(QualityRLF(form, 1e6) - 314.159) < 1e-3);
-        QVERIFY(qAbs(QualityRLC(form, 100e-6, 100e-12) - 2000.0) < 1e-9);  // R times sqrt(L/C)
+        QVERIFY(qAbs(QualityRLC(form, 100e-6, 100e-12) - 500.0) < 1e-9);  // sqrt(L/C) = 1000 ohm over R
         Fill(form, "WireResistance=0");
         QCOMPARE(QualityRLF(form, 1e6), 0.0);
         QCOMPARE(QualityRLC(form, 1e-4, 1e-10), 0.0);

@@ -53,14 +53,17 @@ struct NamedControl {
     Bilingual name;
 };
 
-// The controls whose visible text does not say what they do.
+// The controls whose visible text does not say what they do. A button's name
+// begins with what it shows, so that speech input finds it by what is seen.
 constexpr NamedControl kNamedControls[] = {
-    {IDC_CALCULATE_TURNS, {"Calcola le spire dall'induttanza", "Calculate the turns from the inductance"}},
+    {IDC_CALCULATE_TURNS, {"L --> : calcola le spire dall'induttanza", "L --> : calculate the turns from the inductance"}},
     {IDC_INDUCTANCE_FOR_FREQUENCY,
-     {"Calcola l'induttanza dalla frequenza minima e da C max",
-      "Calculate the inductance from the lowest frequency and Hi C"}},
-    {IDC_CAPACITANCE_LOWEST, {"Calcola C max dalla frequenza minima", "Calculate Hi C from the lowest frequency"}},
-    {IDC_CAPACITANCE_HIGHEST, {"Calcola C min dalla frequenza massima", "Calculate Lo C from the highest frequency"}},
+     {"FCmax --> : calcola l'induttanza dalla frequenza minima e da C max",
+      "FCmax --> : calculate the inductance from the lowest frequency and Hi C"}},
+    {IDC_CAPACITANCE_LOWEST,
+     {"FL --> : calcola C max dalla frequenza minima", "FL --> : calculate Hi C from the lowest frequency"}},
+    {IDC_CAPACITANCE_HIGHEST,
+     {"FL --> : calcola C min dalla frequenza massima", "FL --> : calculate Lo C from the highest frequency"}},
     {IDC_SPACING_UPDOWN,
      {"Spaziatura spire: aumenta o diminuisci di 0,1 mm", "Turn spacing: step up or down by 0.1 mm"}},
     {IDC_GEOMETRY_WARNING, {"Avviso sulla geometria della bobina", "Warning about the coil's geometry"}},
@@ -75,16 +78,60 @@ QString TextOf(QWidget* w)
     return {};
 }
 
-// A result field: read as static text named by its label, the number as its value.
-class AccessibleResult : public QAccessibleWidget {
+// A display of a figure: heard as a read-only text field named by its row's
+// label, whose text is the figure shown (and its value the same text), as a
+// read-only line edit is heard.
+class AccessibleDisplay : public QAccessibleWidget, public QAccessibleTextInterface {
 public:
-    explicit AccessibleResult(QWidget* w) : QAccessibleWidget(w, QAccessible::StaticText) {}
+    explicit AccessibleDisplay(QWidget* w) : QAccessibleWidget(w, QAccessible::EditableText) {}
+
+    void* interface_cast(QAccessible::InterfaceType t) override
+    {
+        if (t == QAccessible::TextInterface)
+            return static_cast<QAccessibleTextInterface*>(this);
+        return QAccessibleWidget::interface_cast(t);
+    }
+    QAccessible::State state() const override
+    {
+        QAccessible::State s = QAccessibleWidget::state();
+        s.readOnly = true;
+        s.editable = false;
+        return s;
+    }
     QString text(QAccessible::Text t) const override
     {
         if (t == QAccessible::Value)
-            return static_cast<QLabel*>(widget())->text();
+            return Shown();
         return QAccessibleWidget::text(t);
     }
+
+    // the text interface: the figure, with nothing selected and no cursor to move
+    void selection(int, int* startOffset, int* endOffset) const override { *startOffset = *endOffset = 0; }
+    int selectionCount() const override { return 0; }
+    void addSelection(int, int) override {}
+    void removeSelection(int) override {}
+    void setSelection(int, int, int) override {}
+    int cursorPosition() const override { return 0; }
+    void setCursorPosition(int) override {}
+    QString text(int startOffset, int endOffset) const override
+    {
+        const QString shown = Shown();
+        if (startOffset < 0 || endOffset < startOffset || startOffset > shown.size())
+            return {};
+        return shown.mid(startOffset, endOffset - startOffset);
+    }
+    int characterCount() const override { return static_cast<int>(Shown().size()); }
+    QRect characterRect(int) const override { return {}; }
+    int offsetAtPoint(const QPoint&) const override { return -1; }
+    void scrollToSubstring(int, int) override {}
+    QString attributes(int, int* startOffset, int* endOffset) const override
+    {
+        *startOffset = *endOffset = 0;
+        return {};
+    }
+
+private:
+    QString Shown() const { return static_cast<QLabel*>(widget())->text(); }
 };
 
 // The up-down control: a spin box whose actions step the spacing.
@@ -128,8 +175,8 @@ QAccessibleInterface* ProgramControls(const QString& className, QObject* object)
     auto* w = qobject_cast<QWidget*>(object);
     if (!w)
         return nullptr;
-    if (className == QLatin1String("coilab::ui::ResultField"))
-        return new AccessibleResult(w);
+    if (className == QLatin1String("coilab::ui::ValueDisplay"))  // and the result fields, made from it
+        return new AccessibleDisplay(w);
     if (className == QLatin1String("coilab::ui::UpDownControl"))
         return new AccessibleUpDown(w);
     if (className == QLatin1String("coilab::ui::CHyperLink"))
@@ -158,6 +205,13 @@ void NameControls(const QHash<int, QWidget*>& controls, int language)
     for (const NamedControl& c : kNamedControls)
         if (QWidget* w = controls.value(c.control))
             w->setAccessibleName(QString::fromUtf8(c.name.pick(language)));
+    // what the Q(RLF) figures leave out, in their tooltip and description
+    static constexpr Bilingual kQrlfHint{
+        "Usa la resistenza in continua del filo: il Q realistico \xC3\xA8 in Visualizza \xE2\x86\x92 Analisi",
+        "Uses the wire's DC resistance: View \xE2\x86\x92 Analysis has the realistic Q"};
+    for (FieldId id : {FieldId::QrlfMin, FieldId::QrlfMax})
+        if (auto* result = qobject_cast<ResultField*>(controls.value(static_cast<int>(id))))
+            result->SetHint(QString::fromUtf8(kQrlfHint.pick(language)));
 }
 
 void InstallAccessibleControls()

@@ -12,7 +12,8 @@ namespace coilab::ui {
 // Makes each field's label its buddy; once, after the controls are built.
 void ConnectLabels(const QHash<int, QWidget*>& controls);
 
-// Names every control in the language (0 Italian) from the labels' current texts.
+// Names every control in the language (0 Italian) from the labels' current
+// texts, and gives the Q(RLF) fields the hint that they use the DC resistance.
 void NameControls(const QHash<int, QWidget*>& controls, int language);
 
 // Lets the toolkit's accessibility read the program's own controls (result

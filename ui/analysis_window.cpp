@@ -1,7 +1,10 @@
 #include "analysis_window.h"
 
 #include "bilingual.h"
+#include "entry_field.h"
 #include "number_text.h"
+#include "read_as_note.h"
+#include "value_display.h"
 
 #include <QGridLayout>
 #include <QKeyEvent>
@@ -9,33 +12,53 @@
 #include <QScreen>
 #include <QTimer>
 
-#include <algorithm>
+#include <cmath>
+#include <limits>
 
 namespace coilab::ui {
 
 namespace {
 
-enum Section { kInductance, kSelfResonance, kLowest, kHighest, kSections };
+enum Section { kInductance, kFormerAndCircuit, kSelfResonance, kLowest, kHighest, kSections };
 
 constexpr Bilingual kTitle{"Coilab - Analisi", "Coilab - Analysis"};
 constexpr Bilingual kHeadings[kSections] = {
     {"Induttanza", "Inductance"},
+    {"Supporto e circuito", "Former and circuit"},
     {"Autorisonanza", "Self-resonance"},
     {"Frequenza minima", "Lowest frequency"},
     {"Frequenza massima", "Highest frequency"},
 };
+constexpr Bilingual kPermittivityLabel{"Permittivit\xC3\xA0 relativa del supporto",
+                                       "Former's relative permittivity"};
+constexpr Bilingual kPermittivityHint{
+    "1 = aria. Valori tipici: PTFE 2,1; polietilene 2,3; polistirene 2,6; PVC circa 3.\n"
+    "Entra nella capacit\xC3\xA0 propria e nell'autorisonanza (Knight).",
+    "1 = air. Typical values: PTFE 2.1, polyethylene 2.3, polystyrene 2.6, PVC about 3.\n"
+    "It enters the self-capacitance and the self-resonance (Knight)."};
+constexpr Bilingual kPermittivityRange{"Letto come %1: la permittivit\xC3\xA0 relativa va da 1 (aria) in su",
+                                       "Read as %1: the relative permittivity is 1 (air) or more"};
+constexpr Bilingual kStrayLabel{"Capacit\xC3\xA0 parassita  [pF]", "Stray capacitance  [pF]"};
+constexpr Bilingual kStrayHint{
+    "In parallelo al condensatore variabile: cablaggio, compensatore, ingresso della valvola o del transistor.",
+    "Across the tuning capacitor: wiring, trimmer, valve or transistor input."};
+constexpr Bilingual kStrayRange{"Letto come %1: la capacit\xC3\xA0 parassita va da 0 pF in su",
+                                "Read as %1: the stray capacitance is 0 pF or more"};
 constexpr Bilingual kNotMeaningful{"non significativo (vicino all'autorisonanza)",
                                    "not meaningful (near the self-resonance)"};
 constexpr Bilingual kNearTuning{
     "L'autorisonanza \xC3\xA8 sotto tre volte la frequenza massima: qui la bobina non \xC3\xA8 pi\xC3\xB9 "
     "una semplice induttanza.",
     "The self-resonance is below three times the highest frequency: there the coil is no longer a plain inductor."};
-constexpr Bilingual kShortCoil{
-    "Bobina pi\xC3\xB9 corta di tre diametri: la stima della linea elicoidale risulta alta (fino al 45 %).",
-    "Coil shorter than three diameters: the helical-line estimate reads high (by up to 45 %)."};
 constexpr Bilingual kOutsideMedhurst{
-    "Rapporto lunghezza/diametro fuori dalle misure di Medhurst (da 0,1 a 50): le capacit\xC3\xA0 sono estrapolate.",
-    "Length/diameter outside Medhurst's measurements (0.1 to 50): the capacitances are extrapolated."};
+    "Rapporto lunghezza/diametro fuori dalle misure di Medhurst (da 0,1 a 50): la capacit\xC3\xA0 propria \xC3\xA8 "
+    "estrapolata.",
+    "Length/diameter outside Medhurst's measurements (0.1 to 50): the self-capacitance is extrapolated."};
+constexpr Bilingual kThinWire{
+    "%1: il filo \xC3\xA8 pi\xC3\xB9 sottile di tre profondit\xC3\xA0 di penetrazione, dove la tabella di "
+    "prossimit\xC3\xA0 di Medhurst sovrastima la perdita: il Q vero \xC3\xA8 pi\xC3\xB9 alto.",
+    "%1: the wire is thinner than three skin depths, where Medhurst's proximity table overstates the loss: the "
+    "true Q is higher."};
 
 const char* const kDash = "\xE2\x80\x94";
 
@@ -48,14 +71,23 @@ struct CAnalysisWindow::Row {
     Bilingual label;
     int decimals;
     Value value;
-    bool quality = false;  // a realistic Q: "not meaningful" near the self-resonance
+    bool nearResonanceMeansNothing = false;  // "not meaningful" near the self-resonance
     QLabel* name = nullptr;
-    QLabel* shown = nullptr;
+    ValueDisplay* shown = nullptr;
 };
 
 namespace {
 
 const TuningEndAnalysis& EndOf(const CoilAnalysis& a, int s) { return s == kLowest ? a.lowest : a.highest; }
+
+// One row at each end of the tuning range, `field` the figure of that end.
+template <std::optional<double> TuningEndAnalysis::*field>
+Value AtEnd(int section)
+{
+    if (section == kLowest)
+        return [](const CoilAnalysis& a) { return a.lowest.*field; };
+    return [](const CoilAnalysis& a) { return a.highest.*field; };
+}
 
 }  // namespace
 
@@ -71,36 +103,35 @@ CAnalysisWindow::CAnalysisWindow(const Form& form, std::function<int()> language
          [](const CoilAnalysis& a) { return a.roundWire; }},
         {kInductance, {"Errore di Wheeler  [%]", "Wheeler's error  [%]"}, 2,
          [](const CoilAnalysis& a) { return a.wheelerError; }},
+        {kInductance, {"Fattore di prossimit\xC3\xA0 (Medhurst)", "Proximity factor (Medhurst)"}, 4,
+         [](const CoilAnalysis& a) { return a.proximityFactor; }},
         {kSelfResonance, {"Capacit\xC3\xA0 propria (Knight)  [pF]", "Self-capacitance (Knight)  [pF]"}, 3,
          [](const CoilAnalysis& a) { return a.selfCapacitance; }},
-        {kSelfResonance,
-         {"Frequenza di autorisonanza (linea elicoidale)  [kHz]", "Self-resonant frequency (helical line)  [kHz]"}, 3,
+        {kSelfResonance, {"Frequenza di autorisonanza (Knight)  [kHz]", "Self-resonant frequency (Knight)  [kHz]"}, 3,
          [](const CoilAnalysis& a) { return a.selfResonanceKhz; }},
-        {kSelfResonance,
-         {"Stima a parametri concentrati (Medhurst)  [kHz]", "Lumped estimate (Medhurst)  [kHz]"}, 3,
-         [](const CoilAnalysis& a) { return a.lumpedResonanceKhz; }},
     };
     for (Section end : {kLowest, kHighest}) {
-        const bool low = end == kLowest;
-        rows_.push_back({end, {"Frequenza  [kHz]", "Frequency  [kHz]"}, 3,
-                         low ? Value([](const CoilAnalysis& a) { return a.lowest.frequencyKhz; })
-                             : Value([](const CoilAnalysis& a) { return a.highest.frequencyKhz; })});
+        rows_.push_back({end, {"Frequenza come nella finestra principale  [kHz]", "Frequency as in the main window  [kHz]"},
+                         3, AtEnd<&TuningEndAnalysis::classicKhz>(end)});
+        rows_.push_back({end,
+                         {"Si accorda a (con capacit\xC3\xA0 propria e parassita)  [kHz]",
+                          "Tunes to (with self- and stray capacitance)  [kHz]"},
+                         3, AtEnd<&TuningEndAnalysis::tunedKhz>(end)});
+        rows_.push_back({end, {"Differenza  [%]", "Difference  [%]"}, 2, AtEnd<&TuningEndAnalysis::differencePercent>(end)});
         rows_.push_back({end, {"Profondit\xC3\xA0 di penetrazione  [mm]", "Skin depth  [mm]"}, 4,
-                         low ? Value([](const CoilAnalysis& a) { return a.lowest.skinDepthMm; })
-                             : Value([](const CoilAnalysis& a) { return a.highest.skinDepthMm; })});
+                         AtEnd<&TuningEndAnalysis::skinDepthMm>(end)});
         rows_.push_back({end,
                          {"Resistenza in alternata (pelle e prossimit\xC3\xA0)  [Ohm]",
                           "AC resistance (skin and proximity)  [Ohm]"},
-                         3,
-                         low ? Value([](const CoilAnalysis& a) { return a.lowest.acResistance; })
-                             : Value([](const CoilAnalysis& a) { return a.highest.acResistance; })});
-        rows_.push_back({end, {"Q realistico", "Realistic Q"}, 3,
-                         low ? Value([](const CoilAnalysis& a) { return a.lowest.realisticQ; })
-                             : Value([](const CoilAnalysis& a) { return a.highest.realisticQ; }),
+                         3, AtEnd<&TuningEndAnalysis::acResistance>(end)});
+        rows_.push_back({end, {"Q realistico della bobina", "Realistic Q of the coil"}, 3,
+                         AtEnd<&TuningEndAnalysis::realisticQ>(end), true});
+        rows_.push_back({end, {"Induttanza ai morsetti  [\xC2\xB5H]", "Inductance at the terminals  [\xC2\xB5H]"}, 3,
+                         AtEnd<&TuningEndAnalysis::effectiveInductance>(end), true});
+        rows_.push_back({end, {"Q ai morsetti", "Q at the terminals"}, 3, AtEnd<&TuningEndAnalysis::effectiveQ>(end),
                          true});
-        rows_.push_back({end, {"Q(RLF) della finestra principale", "Q(RLF) of the main window"}, 3,
-                         low ? Value([](const CoilAnalysis& a) { return a.lowest.qrlf; })
-                             : Value([](const CoilAnalysis& a) { return a.highest.qrlf; })});
+        rows_.push_back({end, {"Q(RLF) come nella finestra principale", "Q(RLF) as in the main window"}, 3,
+                         AtEnd<&TuningEndAnalysis::classicQ>(end)});
     }
 
     auto* grid = new QGridLayout(this);
@@ -115,11 +146,27 @@ CAnalysisWindow::CAnalysisWindow(const Form& form, std::function<int()> language
             grid->setRowMinimumHeight(line++, 6);
         grid->addWidget(heading, line++, 0, 1, 2);
         headings_.push_back(heading);
+        if (section == kFormerAndCircuit) {
+            for (auto [label, field, initial] :
+                 {std::tuple{&permittivityLabel_, &permittivity_, "1"}, {&strayLabel_, &stray_, "0"}}) {
+                *label = new QLabel(this);
+                *field = new EntryField(this);
+                (*field)->setText(QString::fromLatin1(initial));
+                (*field)->setAlignment(Qt::AlignRight);
+                (*label)->setBuddy(*field);
+                connect(*field, &QLineEdit::textChanged, this, [this] {
+                    ReadSettings();
+                    Refresh();
+                });
+                grid->addWidget(*label, line, 0);
+                grid->addWidget(*field, line++, 1);
+            }
+        }
         for (Row& row : rows_) {
             if (row.section != section)
                 continue;
             row.name = new QLabel(this);
-            row.shown = new QLabel(this);
+            row.shown = new ValueDisplay(this);
             row.shown->setTextInteractionFlags(Qt::TextSelectableByMouse);
             row.shown->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
             row.name->setBuddy(row.shown);
@@ -152,8 +199,31 @@ void CAnalysisWindow::Relabel()
             name += QStringLiteral(" (%1)").arg(QString::fromUtf8(kHeadings[row.section].pick(language)));
         row.shown->setAccessibleName(name);
     }
+    permittivityLabel_->setText(QString::fromUtf8(kPermittivityLabel.pick(language)));
+    strayLabel_->setText(QString::fromUtf8(kStrayLabel.pick(language)));
+    permittivity_->setAccessibleName(permittivityLabel_->text().simplified());
+    stray_->setAccessibleName(strayLabel_->text().simplified());
+    permittivityLabel_->setToolTip(QString::fromUtf8(kPermittivityHint.pick(language)));
+    strayLabel_->setToolTip(QString::fromUtf8(kStrayHint.pick(language)));
+    permittivity_->SetHint(QString::fromUtf8(kPermittivityHint.pick(language)));
+    stray_->SetHint(QString::fromUtf8(kStrayHint.pick(language)));
+    ReadSettings();
     Refresh();
 }
+
+void CAnalysisWindow::ReadSettings()
+{
+    const int language = language_();
+    const CheckedNumber permittivity = ReadCheckedNumber(permittivity_->text(), 1, kPermittivityRange, language);
+    const CheckedNumber stray = ReadCheckedNumber(stray_->text(), 0, kStrayRange, language);
+    permittivity_->SetNote(NoteKind::ReadAs, permittivity.note);
+    stray_->SetNote(NoteKind::ReadAs, stray.note);
+    const double none = std::numeric_limits<double>::quiet_NaN();  // the analysis computes nothing from it
+    settings_.formerPermittivity = permittivity.usable ? permittivity.value : none;
+    settings_.strayCapacitance = stray.usable ? stray.value : none;
+}
+
+AnalysisSettings CAnalysisWindow::Settings() const { return settings_; }
 
 void CAnalysisWindow::Show(const Row& row, const CoilAnalysis& analysis)
 {
@@ -161,28 +231,28 @@ void CAnalysisWindow::Show(const Row& row, const CoilAnalysis& analysis)
     QString text;
     if (value)
         text = QString::fromStdString(FormatFixed(*value, row.decimals));
-    else if (row.quality && (row.section == kLowest || row.section == kHighest) &&
-             EndOf(analysis, row.section).nearSelfResonance)
+    else if (row.nearResonanceMeansNothing && EndOf(analysis, row.section).nearSelfResonance)
         text = QString::fromUtf8(kNotMeaningful.pick(language_()));
     else
         text = QString::fromUtf8(kDash);
-    row.shown->setText(text);
+    row.shown->SetValue(text);
 }
 
 void CAnalysisWindow::Refresh()
 {
     refreshPending_ = false;
-    const CoilAnalysis analysis = AnalyseCoil(form_);
+    const CoilAnalysis analysis = AnalyseCoil(form_, settings_);
     for (const Row& row : rows_)
         Show(row, analysis);
     const int language = language_();
     QStringList warnings;
     if (analysis.resonanceNearTuning)
         warnings << QString::fromUtf8(kNearTuning.pick(language));
-    if (analysis.selfResonanceKhz && analysis.outsideHelicalRange)
-        warnings << QString::fromUtf8(kShortCoil.pick(language));
     if (analysis.selfCapacitance && analysis.outsideCapacitanceRange)
         warnings << QString::fromUtf8(kOutsideMedhurst.pick(language));
+    for (Section end : {kLowest, kHighest})
+        if (EndOf(analysis, end).acResistance && EndOf(analysis, end).skinUndeveloped)
+            warnings << QString::fromUtf8(kThinWire.pick(language)).arg(QString::fromUtf8(kHeadings[end].pick(language)));
     warning_->setText(warnings.join('\n'));
     warning_->setAccessibleName(warnings.join(' '));
     warning_->setVisible(!warnings.isEmpty());
@@ -231,7 +301,7 @@ void CAnalysisWindow::Open(QWidget* mainWindow)
 
 void CAnalysisWindow::Close() { hide(); }
 
-QLabel* CAnalysisWindow::ValueNamed(const QString& accessibleName) const
+ValueDisplay* CAnalysisWindow::ValueNamed(const QString& accessibleName) const
 {
     for (const Row& row : rows_)
         if (row.shown->accessibleName() == accessibleName)

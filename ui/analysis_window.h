@@ -1,8 +1,12 @@
 #pragma once
 // The analysis window: beside the main dialog, the figures beyond its formulas
 // for the coil the Form holds (the exact inductance, Wheeler's error, the
-// self-resonance and a realistic Q at both tuning ends), read afresh at every
-// change of the Form, in the program's language. Escape closes it.
+// proximity factor, the self-capacitance and self-resonance, and at both
+// tuning ends the frequency the circuit really tunes to, a realistic Q and
+// what the terminals see), read afresh at every change of the Form, in the
+// program's language. Two settings of its own, the former's permittivity and
+// the circuit's stray capacitance, stay as typed for the whole session.
+// Escape closes it.
 
 #include "coil_analysis.h"
 #include "form.h"
@@ -12,10 +16,12 @@
 #include <functional>
 #include <vector>
 
-class QGridLayout;
 class QLabel;
 
 namespace coilab::ui {
+
+class EntryField;
+class ValueDisplay;
 
 class CAnalysisWindow : public QWidget {
     Q_OBJECT
@@ -33,12 +39,16 @@ public:
     void ScheduleRefresh();
     // Reads it now.
     void Refresh();
-    // Title and labels in the current language.
+    // Title, labels and notes in the current language.
     void Relabel();
 
     // The value shown under an accessible name, for tests and screen readers alike.
-    QLabel* ValueNamed(const QString& accessibleName) const;
+    ValueDisplay* ValueNamed(const QString& accessibleName) const;
     QString WarningText() const;
+    EntryField* PermittivityField() const { return permittivity_; }
+    EntryField* StrayField() const { return stray_; }
+    // The settings as read now (unusable ones as the analysis takes them: no figure from them).
+    AnalysisSettings Settings() const;
 
 signals:
     // Opened or closed, whoever did it.
@@ -52,11 +62,17 @@ protected:
 private:
     struct Row;
     void Show(const Row& row, const CoilAnalysis& analysis);
+    void ReadSettings();
 
     const Form& form_;
     std::function<int()> language_;
     std::vector<Row> rows_;
     std::vector<QLabel*> headings_;
+    QLabel* permittivityLabel_ = nullptr;
+    QLabel* strayLabel_ = nullptr;
+    EntryField* permittivity_ = nullptr;
+    EntryField* stray_ = nullptr;
+    AnalysisSettings settings_;
     QLabel* warning_ = nullptr;
     bool refreshPending_ = false;
 };

@@ -2,6 +2,7 @@
 
 #include "app_texts.h"
 #include "accessible_names.h"
+#include "bilingual.h"
 #include "analysis_window.h"
 #include "artwork.h"
 #include "colours.h"
@@ -122,6 +123,7 @@ CCoilabDlg::~CCoilabDlg()
 void CCoilabDlg::OnFieldChanged(FieldId id)
 {
     RouteFieldChange(*form_, id);
+    UpdateFieldNotes();
     if (analysisWindow_)
         analysisWindow_->ScheduleRefresh();
     if (id == FieldId::CoilDiameter)
@@ -130,6 +132,7 @@ void CCoilabDlg::OnFieldChanged(FieldId id)
 
 void CCoilabDlg::OnDisplayWritten(FieldId id)
 {
+    UpdateFieldNotes();
     if (analysisWindow_)
         analysisWindow_->ScheduleRefresh();
     if (id == FieldId::CoilLength)
@@ -141,7 +144,36 @@ void CCoilabDlg::OnDisplayWritten(FieldId id)
 void CCoilabDlg::UpdateReadAsNote(FieldId id)
 {
     if (auto* entry = qobject_cast<EntryField*>(GetControl(static_cast<int>(id))))
-        entry->SetNote(ReadAsNote(id, form_->GetText(id), Language));
+        entry->SetNote(NoteKind::ReadAs, ReadAsNote(id, form_->GetText(id), Language));
+}
+
+void CCoilabDlg::Computed(Calculation c)
+{
+    stale_.Computed(*form_, c);
+    UpdateFieldNotes();
+}
+
+void CCoilabDlg::UpdateFieldNotes()
+{
+    static constexpr Bilingual kPrevious{"Calcolato per i dati precedenti: premi ",
+                                         "Computed for the previous inputs: press "};
+    for (const FieldInfo& f : kFields) {
+        QString stale;
+        if (const std::optional<Calculation> c = stale_.StaleFor(*form_, f.id)) {
+            const int button = *c == Calculation::Inductance     ? res::IDC_CALCULATE_INDUCTANCE
+                               : *c == Calculation::LowestTuning ? res::IDC_CALCULATE_LOWEST
+                                                                 : res::IDC_CALCULATE_HIGHEST;
+            stale = QString::fromUtf8(kPrevious.pick(Language)) + LabelText(button, Language);
+        }
+        const QString input = QString::fromStdString(InputWarning(*form_, f.id, Language));
+        QWidget* w = GetControl(static_cast<int>(f.id));
+        if (auto* entry = qobject_cast<EntryField*>(w)) {
+            entry->SetNote(NoteKind::Stale, stale);
+            entry->SetNote(NoteKind::Input, input);
+        } else if (auto* result = qobject_cast<ResultField*>(w)) {
+            result->SetNote(NoteKind::Stale, stale);
+        }
+    }
 }
 
 void CCoilabDlg::UpdateGeometryWarning()
@@ -209,6 +241,7 @@ void CCoilabDlg::SwitchLanguage(int menu, int language)
     Language = language;
     RelabelControls();
     UpdateGeometryWarning();
+    UpdateFieldNotes();
     UpdateMenuChecks();
     NameControls(controls_, Language);
     for (const FieldInfo& f : kFields)

@@ -14,6 +14,7 @@
 #include "graph_state.h"
 #include "platform.h"
 #include "report_commands.h"
+#include "stale_results.h"
 
 #include <QDialog>
 #include <QFont>
@@ -109,6 +110,9 @@ private:
     void OnDisplayWritten(FieldId id);
     void UpdateGeometryWarning();
     void UpdateReadAsNote(FieldId id);
+    // The notes on results computed for earlier inputs and on inputs probably not meant.
+    void UpdateFieldNotes();
+    void Computed(Calculation c);
     void OnCopyResults();
     void OnAnalysisCommand();
     bool IsAnalysisOpen() const;
@@ -126,6 +130,7 @@ private:
     std::unique_ptr<graph::CVista> graphWindow_;  // made on first use
     std::unique_ptr<CAnalysisWindow> analysisWindow_;  // made on first use
     std::function<std::unique_ptr<QPrinter>()> graphPrinter_;
+    StaleResults stale_;
 };
 
 }  // namespace coilab::ui

@@ -85,9 +85,17 @@ std::optional<bool> CCoilabDlg::CommandChecked(int id) const
     return std::nullopt;
 }
 
-void CCoilabDlg::OnCalculateInductance() { CalculateInductance(*form_); }
+void CCoilabDlg::OnCalculateInductance()
+{
+    CalculateInductance(*form_);
+    Computed(Calculation::Inductance);
+}
 
-void CCoilabDlg::OnCalculateTurns() { CalculateTurns(*form_, platform_); }
+void CCoilabDlg::OnCalculateTurns()
+{
+    CalculateTurns(*form_, platform_);
+    Computed(Calculation::Inductance);  // the turns and the coil's figures, for this inductance
+}
 
 void CCoilabDlg::OnInductanceForFrequency() { InductanceForFrequency(*form_); }
 
@@ -106,12 +114,14 @@ void CCoilabDlg::OnCapacitanceHighest()
 void CCoilabDlg::OnTuningLowest()
 {
     CalculateTuning(*form_, TuningGroup::Lowest);
+    Computed(Calculation::LowestTuning);
     RefreshGraph();
 }
 
 void CCoilabDlg::OnTuningHighest()
 {
     CalculateTuning(*form_, TuningGroup::Highest);
+    Computed(Calculation::HighestTuning);
     RefreshGraph();
 }
 
@@ -153,6 +163,12 @@ report::ReportContext CCoilabDlg::ReportContextNow()
 void CCoilabDlg::OnFileOpen()
 {
     report::ReportContext context = ReportContextNow();
+    // the reader refreshes once it has emptied the fields and run the calculations on them
+    context.refreshGraph = [this] {
+        stale_.Reset();
+        UpdateFieldNotes();
+        RefreshGraph();
+    };
     report::OpenReportCommand(context);
 }
 

@@ -8,27 +8,42 @@
 
 namespace coilab::ui {
 
-ResultField::ResultField(QWidget* parent) : QLabel(parent)
+ResultField::ResultField(QWidget* parent) : ValueDisplay(parent)
 {
     setFrameStyle(QFrame::Panel | QFrame::Sunken);
     setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    setTextFormat(Qt::PlainText);
     setIndent(2);
+}
+
+void ResultField::SetNote(NoteKind kind, const QString& note)
+{
+    if (!notes_.Set(kind, note))
+        return;
+    notes_.ApplyTo(this);
+    update();
+}
+
+void ResultField::SetHint(const QString& hint)
+{
+    notes_.SetHint(hint);
+    notes_.ApplyTo(this);
 }
 
 void ResultField::paintEvent(QPaintEvent* event)
 {
     if (!colour_) {
         QLabel::paintEvent(event);
-        return;
+    } else {
+        // Same frame and text as the label, the text in the rule's colour; the
+        // palette is not touched, so painting does not ask for another paint.
+        QPainter painter(this);
+        drawFrame(&painter);
+        painter.setPen(colour_());
+        painter.setFont(font());
+        painter.drawText(contentsRect().adjusted(indent(), 0, 0, 0), int(alignment()), text());
     }
-    // Same frame and text as the label, the text in the rule's colour; the
-    // palette is not touched, so painting does not ask for another paint.
     QPainter painter(this);
-    drawFrame(&painter);
-    painter.setPen(colour_());
-    painter.setFont(font());
-    painter.drawText(contentsRect().adjusted(indent(), 0, 0, 0), int(alignment()), text());
+    notes_.PaintFrame(painter, rect());
 }
 
 TemplateLabel::TemplateLabel(const QString& text, QWidget* parent) : QLabel(text, parent)

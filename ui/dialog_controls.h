@@ -1,6 +1,9 @@
 #pragma once
 // Controls the templates use beyond the toolkit's own.
 
+#include "field_notes.h"
+#include "value_display.h"
+
 #include <QColor>
 #include <QLabel>
 #include <QTimer>
@@ -11,18 +14,25 @@
 namespace coilab::ui {
 
 // A read-only result: left-aligned text, vertically centred, sunken edge.
-// Its text colour is asked of `colour` at every paint when set.
-class ResultField : public QLabel {
+// Its text colour is asked of `colour` at every paint when set. Like an entry
+// field it can carry notes (a frame, the tooltip and the description) and a
+// hint that is always in its tooltip.
+class ResultField : public ValueDisplay {
     Q_OBJECT
 public:
     explicit ResultField(QWidget* parent = nullptr);
     void SetColourRule(std::function<QColor()> colour) { colour_ = std::move(colour); }
+
+    void SetNote(NoteKind kind, const QString& note);
+    void SetHint(const QString& hint);
+    QString Note() const { return notes_.Joined(); }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
     std::function<QColor()> colour_;
+    FieldNotes notes_;
 };
 
 // A label: left-aligned, vertically centred. A text wider than the label is

@@ -1,5 +1,7 @@
 #include "dialog_form.h"
 
+#include "value_display.h"
+
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -44,7 +46,11 @@ void DialogForm::SetText(FieldId id, const std::string& text)
         NotifyChanged(id);
         return;
     }
-    displays_.value(key)->setText(value);
+    QLabel* display = displays_.value(key);
+    if (auto* figure = qobject_cast<ValueDisplay*>(display))
+        figure->SetValue(value);  // screen readers hear the new value
+    else
+        display->setText(value);
     if (displayWritten_)
         displayWritten_(id);
 }

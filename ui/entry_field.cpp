@@ -1,7 +1,5 @@
 #include "entry_field.h"
 
-#include "colours.h"
-
 #include <QKeyEvent>
 #include <QPainter>
 
@@ -9,14 +7,18 @@ namespace coilab::ui {
 
 EntryField::EntryField(QWidget* parent) : QLineEdit(parent) { setFrame(true); }
 
-void EntryField::SetNote(const QString& note)
+void EntryField::SetNote(NoteKind kind, const QString& note)
 {
-    if (note == note_)
+    if (!notes_.Set(kind, note))
         return;
-    note_ = note;
-    setToolTip(note);
-    setAccessibleDescription(note);
+    notes_.ApplyTo(this);
     update();
+}
+
+void EntryField::SetHint(const QString& hint)
+{
+    notes_.SetHint(hint);
+    notes_.ApplyTo(this);
 }
 
 void EntryField::keyPressEvent(QKeyEvent* event)
@@ -38,13 +40,8 @@ void EntryField::keyPressEvent(QKeyEvent* event)
 void EntryField::paintEvent(QPaintEvent* event)
 {
     QLineEdit::paintEvent(event);
-    if (note_.isEmpty())
-        return;
     QPainter painter(this);
-    QPen pen(kNoteFrame);
-    pen.setWidth(2);
-    painter.setPen(pen);
-    painter.drawRect(rect().adjusted(1, 1, -1, -1));
+    notes_.PaintFrame(painter, rect());
 }
 
 }  // namespace coilab::ui

@@ -36,4 +36,12 @@ const std::array<LabelRow, 27> kLabelTable{{
     {IDC_CALCULATE_HIGHEST, {"Calcola Frequenza Massima", "Calculate Highest Frequency"}},
 }};
 
+QString LabelText(int control, int language)
+{
+    for (const LabelRow& row : kLabelTable)
+        if (row.control == control)
+            return QString::fromUtf8(row.text.pick(language));
+    return {};
+}
+
 }  // namespace coilab::ui

@@ -4,6 +4,8 @@
 
 #include "bilingual.h"
 
+#include <QString>
+
 #include <array>
 
 namespace coilab::ui {
@@ -14,5 +16,8 @@ struct LabelRow {
 };
 
 extern const std::array<LabelRow, 27> kLabelTable;
+
+// The text of `control` in the language (0 Italian); empty when the table has none.
+QString LabelText(int control, int language);
 
 }  // namespace coilab::ui

@@ -32,4 +32,17 @@ QString ReadAsNote(FieldId field, const std::string& text, int language)
     return QString::fromUtf8((turns ? kWholeTurns : kDecimalStop).pick(language)).arg(ValueText(reading.value));
 }
 
+CheckedNumber ReadCheckedNumber(const QString& text, double minimum, const Bilingual& outOfRange, int language)
+{
+    const Reading reading = ReadNumberText(text.toStdString());
+    CheckedNumber n;
+    n.value = reading.value;
+    n.usable = reading.value >= minimum && std::isfinite(reading.value);
+    if (!n.usable)
+        n.note = QString::fromUtf8(outOfRange.pick(language)).arg(ValueText(reading.value));
+    else if (!reading.whole)
+        n.note = QString::fromUtf8(kDecimalStop.pick(language)).arg(ValueText(reading.value));
+    return n;
+}
+
 }  // namespace coilab::ui

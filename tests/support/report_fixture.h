@@ -18,7 +18,7 @@ inline const QString kExampleResults =
     "Turns=100; WireDiameter=0.5; CoilDiameter=30; TurnSpacing=0; WireSection=0.196; WireLength=9.582; "
     "CoilLength=50.000; Inductance=143.680; CapacitanceMax=300; FrequencyMin=766.587; WavelengthMin=391.074; "
     "QrlfMin=810.363; CapacitanceMin=10; FrequencyMax=4198.769; WavelengthMax=71.400; QrlfMax=4438.542; "
-    "WireResistance=0.854; LengthRatio=1.667; QrlcMin=591.011; QrlcMax=3237.099";
+    "WireResistance=0.854; LengthRatio=1.667; QrlcMin=810.363; QrlcMax=4438.542";
 
 // A file of tests/data; ctest tells the folder in COILAB_TEST_DATA.
 inline QByteArray Fixture(const QString& name)

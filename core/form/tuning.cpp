@@ -34,12 +34,15 @@ double QualityRLF(const Form& form, double frequencyHz)
     return frequencyHz * kTwoPi * l / r;
 }
 
+// The series tuned circuit's quality factor sqrt(L / C) / R: the reactance
+// of either element at resonance over the loss resistance, the same number as
+// 2 pi f L / R there.
 double QualityRLC(const Form& form, double inductanceH, double capacitanceF)
 {
     const double r = form.ReadNumber(FieldId::WireResistance);
     if (!(capacitanceF > 0) || r <= 0)
         return 0;
-    return std::sqrt(inductanceH / capacitanceF) * r;
+    return std::sqrt(inductanceH / capacitanceF) / r;
 }
 
 void CalculateTuning(Form& form, TuningGroup group)

@@ -15,13 +15,15 @@ std::optional<double> SkinDepth(double frequencyHz);
 // AC over DC resistance of a straight round copper wire of diameter d (mm) at f (Hz).
 std::optional<double> SkinEffectRatio(double wireDiameter, double frequencyHz);
 
-// Proximity factor of the turns, by pitch over wire diameter (3.5 close
-// wound, 1 from nine diameters apart); applies in full once the wire is many
-// skin depths thick.
-std::optional<double> ProximityFactor(double pitchOverDiameter);
+// Whether the skin effect is developed enough for Medhurst's proximity table,
+// which was measured where it is: the wire at least three skin depths thick.
+bool SkinEffectDeveloped(double wireDiameter, double frequencyHz);
+
+// Medhurst's proximity factor of the winding (proximity.h), from its l/D and d/p.
+std::optional<double> WindingProximityFactor(const Winding& w);
 
 // The winding's resistance at f, in ohm: the main dialog's DC wire resistance
-// raised by the skin effect and the turns' proximity.
+// raised by the skin effect of the straight wire and by the proximity factor.
 std::optional<double> AcResistance(const Winding& w, double frequencyHz);
 
 // 2 pi f L / R for L in uH and R in ohm.

@@ -24,7 +24,7 @@ TuningFields FieldsOf(TuningGroup group);
 // Formulas over SI values; each reads Inductance / WireResistance itself.
 double ResonantFrequency(const Form& form, double capacitanceF);      // Hz, 0 when not computable
 double QualityRLF(const Form& form, double frequencyHz);              // 2 pi f L / R, 0 when R <= 0
-double QualityRLC(const Form& form, double inductanceH, double capacitanceF);  // R sqrt(L / C)
+double QualityRLC(const Form& form, double inductanceH, double capacitanceF);  // sqrt(L / C) / R
 
 // Frequency, wavelength and both Q values of the group from Inductance and its capacitance.
 void CalculateTuning(Form& form, TuningGroup group);

@@ -3,30 +3,14 @@
 #include "coil_figures.h"
 #include "constants.h"
 #include "finite_value.h"
+#include "proximity.h"
 
-#include <array>
 #include <cmath>
 #include <complex>
 
 namespace coilab {
 
 using namespace constants;
-
-namespace {
-
-// Mesny's proximity factor q of parallel round wires against pitch / diameter,
-// as tabulated in Italian radio texts and given, with the frequency blend used
-// below, by C. Tagliabue (I5TGC), RSGB LF group, March 2002. The wires are
-// taken as an endless row: no dependence on the coil's length.
-struct MesnyPoint {
-    double pitchOverDiameter;
-    double q;
-};
-constexpr std::array<MesnyPoint, 10> kMesny{{
-    {1, 3.5}, {1.5, 2.48}, {2, 2.0}, {3, 1.5}, {4, 1.28}, {5, 1.19}, {6, 1.12}, {7, 1.07}, {8, 1.03}, {9, 1.0},
-}};
-
-}  // namespace
 
 // delta = sqrt(rho / (pi f mu0)) with the copper resistivity of the wire
 // resistance field, 0.0175 ohm mm2/m (e.g. Terman, F. E. (1943), "Radio
@@ -59,35 +43,36 @@ std::optional<double> SkinEffectRatio(double wireDiameter, double frequencyHz)
     return FiniteValue(std::real((z / 2.0) / r));
 }
 
-// Mesny's q, linear between the tabulated ratios; 1 beyond 9 pitches a diameter.
-std::optional<double> ProximityFactor(double pitchOverDiameter)
+bool SkinEffectDeveloped(double wireDiameter, double frequencyHz)
 {
-    if (!(pitchOverDiameter >= 1) || std::isnan(pitchOverDiameter))
-        return std::nullopt;
-    for (std::size_t i = 1; i < kMesny.size(); ++i) {
-        const MesnyPoint& a = kMesny[i - 1];
-        const MesnyPoint& b = kMesny[i];
-        if (pitchOverDiameter <= b.pitchOverDiameter) {
-            const double t = (pitchOverDiameter - a.pitchOverDiameter) / (b.pitchOverDiameter - a.pitchOverDiameter);
-            return a.q + t * (b.q - a.q);
-        }
-    }
-    return 1.0;
+    const std::optional<double> delta = SkinDepth(frequencyHz);
+    return delta && wireDiameter >= 3 * *delta;
 }
 
-// R = Rac [1 + (q - 1) sqrt(1 - Rdc / Rac)] (Tagliabue 2002): no proximity loss
-// at DC, Mesny's full factor once the skin effect is developed.
+std::optional<double> WindingProximityFactor(const Winding& w)
+{
+    if (!w.IsValid())
+        return std::nullopt;
+    return ProximityFactor(w.Length() / (2 * w.MeanRadius()), w.wireDiameter / w.Pitch());
+}
+
+// R = phi R_isolated(f), Medhurst's own definition of phi (1947), with the
+// isolated wire's resistance from the exact skin effect above. His table was
+// measured with the skin effect fully developed; where the wire is thinner
+// than about three skin depths this overstates the loss (SkinEffectDeveloped).
+// Applying phi to the AC excess alone, R_dc + phi (R_isolated - R_dc), would
+// give ordinary wires about 25 % more Q at 1 MHz and overshoot Medhurst's
+// measured ceiling Q = 50 D[cm] sqrt(f[MHz]); it is not done.
 std::optional<double> AcResistance(const Winding& w, double frequencyHz)
 {
     if (!w.IsValid())
         return std::nullopt;
     const double dc = ComputeCoilFigures(w.turns, w.wireDiameter, w.coilDiameter, w.spacing).resistance;
     const std::optional<double> skin = SkinEffectRatio(w.wireDiameter, frequencyHz);
-    const std::optional<double> q = ProximityFactor(w.Pitch() / w.wireDiameter);
-    if (!skin || !q || !(dc > 0))
+    const std::optional<double> phi = WindingProximityFactor(w);
+    if (!skin || !phi || !(dc > 0))
         return std::nullopt;
-    const double ac = dc * *skin;
-    return FiniteValue(ac * (1 + (*q - 1) * std::sqrt(std::max(0.0, 1 - dc / ac))));
+    return FiniteValue(*phi * dc * *skin);
 }
 
 std::optional<double> Quality(double frequencyHz, double inductanceMicrohenries, double resistance)

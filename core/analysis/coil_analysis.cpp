@@ -1,0 +1,118 @@
+#include "coil_analysis.h"
+
+#include "coil_figures.h"
+#include "constants.h"
+#include "number_text.h"
+#include "self_resonance.h"
+#include "solenoid.h"
+#include "tuned_circuit.h"
+#include "wire_loss.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace coilab {
+
+using namespace constants;
+
+namespace {
+
+// Above this share of the self-resonance a Q means nothing.
+constexpr double kMeaningfulShare = 0.7;
+
+std::optional<double> PositiveField(const Form& form, FieldId id)
+{
+    const double value = form.ReadNumber(id);
+    if (!(value > 0) || !std::isfinite(value))
+        return std::nullopt;
+    return value;
+}
+
+struct CoilFacts {
+    Winding winding;
+    std::optional<double> wheelerField;  // Wheeler's L as the Inductance field would hold it
+    std::optional<double> roundWire;
+    std::optional<double> dcResistance;
+    std::optional<double> selfCapacitance;
+    std::optional<double> selfResonanceHz;
+    bool strayKnown = false;  // a stray that is no capacitance leaves the tuned figures out, never a guess
+    double stray = 0;         // pF
+};
+
+TuningEndAnalysis AnalyseEnd(const CoilFacts& coil, std::optional<double> capacitance)
+{
+    TuningEndAnalysis end;
+    if (!capacitance)
+        return end;
+    if (coil.wheelerField)
+        if (const std::optional<double> hz = ResonantFrequencyHz(*coil.wheelerField, *capacitance)) {
+            end.classicKhz = *hz / kKilo;
+            if (coil.dcResistance)
+                end.classicQ = Quality(*hz, *coil.wheelerField, *coil.dcResistance);
+        }
+    if (!coil.roundWire || !coil.selfCapacitance || !coil.strayKnown)
+        return end;
+    const std::optional<double> hz =
+        ResonantFrequencyHz(*coil.roundWire, *capacitance + *coil.selfCapacitance + coil.stray);
+    if (!hz)
+        return end;
+    end.tunedKhz = *hz / kKilo;
+    if (end.classicKhz)
+        end.differencePercent = (*end.tunedKhz - *end.classicKhz) / *end.classicKhz * 100;
+    end.skinDepthMm = SkinDepth(*hz);
+    end.skinUndeveloped = !SkinEffectDeveloped(coil.winding.wireDiameter, *hz);
+    end.acResistance = AcResistance(coil.winding, *hz);
+    end.nearSelfResonance = coil.selfResonanceHz && *hz > kMeaningfulShare * *coil.selfResonanceHz;
+    if (end.nearSelfResonance || !end.acResistance)
+        return end;
+    end.realisticQ = Quality(*hz, *coil.roundWire, *end.acResistance);
+    if (const std::optional<TerminalFigures> t =
+            AtTerminals(*hz, *coil.roundWire, *end.acResistance, *coil.selfCapacitance)) {
+        end.effectiveInductance = t->inductanceMicrohenries;
+        end.effectiveQ = t->quality;
+    }
+    return end;
+}
+
+}  // namespace
+
+CoilAnalysis AnalyseCoil(const Form& form, const AnalysisSettings& settings)
+{
+    CoilFacts coil;
+    coil.winding = Winding{form.ReadInteger(FieldId::Turns), form.ReadNumber(FieldId::CoilDiameter),
+                           form.ReadNumber(FieldId::WireDiameter), form.ReadNumber(FieldId::TurnSpacing)};
+    const Winding& w = coil.winding;
+    CoilAnalysis a;
+    a.wheeler = WheelerInductance(w);
+    a.currentSheet = CurrentSheetInductance(w);
+    a.roundWire = RoundWireInductance(w);
+    a.wheelerError = WheelerError(w);
+    a.proximityFactor = WindingProximityFactor(w);
+    a.selfCapacitance = SelfCapacitanceKnight(w, settings.formerPermittivity);
+    if (w.IsValid())
+        a.outsideCapacitanceRange = !InMedhurstRange(w);
+    coil.selfResonanceHz = SelfResonantFrequency(w, settings.formerPermittivity);
+    if (coil.selfResonanceHz)
+        a.selfResonanceKhz = *coil.selfResonanceHz / kKilo;
+
+    // the main window rounds its inductance to three decimals before tuning
+    if (a.wheeler)
+        coil.wheelerField = ParseNumber(FormatNumber(*a.wheeler));
+    if (w.IsValid())
+        coil.dcResistance = ComputeCoilFigures(w.turns, w.wireDiameter, w.coilDiameter, w.spacing).resistance;
+    coil.roundWire = a.roundWire;
+    coil.selfCapacitance = a.selfCapacitance;
+    coil.strayKnown = settings.strayCapacitance >= 0 && std::isfinite(settings.strayCapacitance);
+    coil.stray = coil.strayKnown ? settings.strayCapacitance : 0;
+    a.lowest = AnalyseEnd(coil, PositiveField(form, FieldId::CapacitanceMax));
+    a.highest = AnalyseEnd(coil, PositiveField(form, FieldId::CapacitanceMin));
+
+    std::optional<double> top;
+    for (const TuningEndAnalysis* end : {&a.lowest, &a.highest})
+        if (end->tunedKhz)
+            top = std::max(top.value_or(0.0), *end->tunedKhz);
+    a.resonanceNearTuning = a.selfResonanceKhz && top && *a.selfResonanceKhz < 3 * *top;
+    return a;
+}
+
+}  // namespace coilab

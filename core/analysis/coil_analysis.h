@@ -1,0 +1,51 @@
+#pragma once
+// Everything the analysis window shows, from the Form as it stands: the
+// classic figures beside the exact inductance, Wheeler's error, the
+// self-capacitance and self-resonance, and at both ends of the tuning range
+// the frequency the circuit really tunes to, a realistic Q and what the
+// terminals see. The tuning ends come from the capacitances and the coil the
+// Form holds now, never from frequencies computed for an earlier coil.
+
+#include "form.h"
+
+#include <optional>
+
+namespace coilab {
+
+// What the window asks beyond the Form.
+struct AnalysisSettings {
+    double formerPermittivity = 1.0;  // relative, inside the winding; 1 for air
+    double strayCapacitance = 0.0;    // pF across the tuned circuit: wiring, trimmer, the next stage
+};
+
+struct TuningEndAnalysis {
+    std::optional<double> classicKhz;         // 1/(2 pi sqrt(L C)), the main window's formula and figures
+    std::optional<double> classicQ;           // the main window's Q(RLF) at that frequency (DC resistance)
+    std::optional<double> tunedKhz;           // round-wire L with C + self-capacitance + stray
+    std::optional<double> differencePercent;  // tuned against classic
+    std::optional<double> skinDepthMm;        // at the tuned frequency, as all below
+    bool skinUndeveloped = false;             // wire under three skin depths: the proximity table overstates
+    std::optional<double> acResistance;       // ohm, skin effect and proximity
+    std::optional<double> realisticQ;         // the coil's own; nothing too near the self-resonance
+    std::optional<double> effectiveInductance;  // uH, at the terminals, self-capacitance across the coil
+    std::optional<double> effectiveQ;
+    bool nearSelfResonance = false;  // above 0.7 of it: Q and the terminals' figures mean nothing there
+};
+
+struct CoilAnalysis {
+    std::optional<double> wheeler;           // uH, the main dialog's formula for this coil
+    std::optional<double> currentSheet;      // uH
+    std::optional<double> roundWire;         // uH
+    std::optional<double> wheelerError;      // percent
+    std::optional<double> proximityFactor;   // Medhurst's phi
+    std::optional<double> selfCapacitance;   // pF, Knight, on the former
+    std::optional<double> selfResonanceKhz;  // Knight's corrected helical line, on the former
+    bool outsideCapacitanceRange = false;    // l/D outside Medhurst's measurements
+    TuningEndAnalysis lowest;                // with CapacitanceMax
+    TuningEndAnalysis highest;               // with CapacitanceMin
+    bool resonanceNearTuning = false;        // self-resonance below three times the highest tuned frequency
+};
+
+CoilAnalysis AnalyseCoil(const Form& form, const AnalysisSettings& settings = {});
+
+}  // namespace coilab

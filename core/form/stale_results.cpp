@@ -1,0 +1,110 @@
+#include "stale_results.h"
+
+#include "bilingual.h"
+
+#include <cmath>
+#include <vector>
+
+namespace coilab {
+
+namespace {
+
+struct CalculationFields {
+    std::vector<FieldId> inputs;
+    std::vector<FieldId> results;
+};
+
+const CalculationFields& FieldsOfCalculation(Calculation c)
+{
+    static const CalculationFields kInductance{
+        {FieldId::Turns, FieldId::CoilDiameter, FieldId::WireDiameter, FieldId::TurnSpacing},
+        {FieldId::Inductance, FieldId::WireSection, FieldId::WireResistance, FieldId::WireLength, FieldId::CoilLength,
+         FieldId::LengthRatio}};
+    static const CalculationFields kLowest{
+        {FieldId::Inductance, FieldId::WireResistance, FieldId::CapacitanceMax},
+        {FieldId::FrequencyMin, FieldId::WavelengthMin, FieldId::QrlfMin, FieldId::QrlcMin}};
+    static const CalculationFields kHighest{
+        {FieldId::Inductance, FieldId::WireResistance, FieldId::CapacitanceMin},
+        {FieldId::FrequencyMax, FieldId::WavelengthMax, FieldId::QrlfMax, FieldId::QrlcMax}};
+    switch (c) {
+    case Calculation::Inductance:
+        return kInductance;
+    case Calculation::LowestTuning:
+        return kLowest;
+    default:
+        return kHighest;
+    }
+}
+
+// An input as the calculation reads it: "30" and "30.0" are the same input.
+double InputValue(const Form& form, FieldId id)
+{
+    return id == FieldId::Turns ? form.ReadInteger(id) : form.ReadNumber(id);
+}
+
+bool SameValue(double a, double b) { return a == b || (std::isnan(a) && std::isnan(b)); }
+
+}  // namespace
+
+void StaleResults::Computed(const Form& form, Calculation c)
+{
+    const CalculationFields& f = FieldsOfCalculation(c);
+    Record& r = records_[static_cast<std::size_t>(c)];
+    r.taken = true;
+    r.inputs.clear();
+    for (FieldId id : f.inputs)
+        r.inputs.push_back(InputValue(form, id));
+    r.results.clear();
+    for (FieldId id : f.results)
+        r.results.push_back(form.GetText(id));
+}
+
+void StaleResults::Reset() { records_ = {}; }
+
+std::optional<Calculation> StaleResults::StaleFor(const Form& form, FieldId id) const
+{
+    for (Calculation c : {Calculation::Inductance, Calculation::LowestTuning, Calculation::HighestTuning}) {
+        const Record& r = records_[static_cast<std::size_t>(c)];
+        if (!r.taken)
+            continue;
+        const CalculationFields& f = FieldsOfCalculation(c);
+        std::size_t at = 0;
+        bool written = false;
+        for (FieldId result : f.results) {
+            if (result == id) {
+                const std::string text = form.GetText(id);
+                written = !text.empty() && text == r.results[at];
+                break;
+            }
+            ++at;
+        }
+        if (!written)
+            continue;
+        std::size_t i = 0;
+        for (FieldId input : f.inputs)
+            if (!SameValue(InputValue(form, input), r.inputs[i++]))
+                return c;
+    }
+    return std::nullopt;
+}
+
+std::string InputWarning(const Form& form, FieldId id, int language)
+{
+    static constexpr Bilingual kOverlap{"Spire sovrapposte: la spaziatura \xC3\xA8 negativa",
+                                        "The turns overlap: the spacing is below zero"};
+    static constexpr Bilingual kUpsideDown{"C min \xC3\xA8 maggiore di C max", "Lo C is above Hi C"};
+    switch (id) {
+    case FieldId::TurnSpacing:
+        return form.ReadNumber(id) < 0 ? kOverlap.pick(language) : "";
+    case FieldId::CapacitanceMax:
+    case FieldId::CapacitanceMin: {
+        const double high = form.ReadNumber(FieldId::CapacitanceMax);
+        const double low = form.ReadNumber(FieldId::CapacitanceMin);
+        return high > 0 && low > high ? kUpsideDown.pick(language) : "";
+    }
+    default:
+        return "";
+    }
+}
+
+}  // namespace coilab

@@ -1,0 +1,91 @@
+#include "tuned_circuit.h"
+
+#include "constants.h"
+#include "finite_value.h"
+
+#include <cmath>
+
+namespace coilab {
+
+using namespace constants;
+
+namespace {
+
+bool Positive(double v) { return v > 0 && std::isfinite(v); }
+
+}  // namespace
+
+std::optional<double> ResonantFrequencyHz(double inductanceMicrohenries, double capacitancePicofarads)
+{
+    if (!Positive(inductanceMicrohenries) || !Positive(capacitancePicofarads))
+        return std::nullopt;
+    return FiniteValue(1 / (kTwoPi * std::sqrt(inductanceMicrohenries / kMicro * capacitancePicofarads / kPico)));
+}
+
+std::optional<double> InductanceForResonance(double frequencyHz, double capacitancePicofarads)
+{
+    if (!Positive(frequencyHz) || !Positive(capacitancePicofarads))
+        return std::nullopt;
+    return FiniteValue(kMicro / (kFourPiSquared * frequencyHz * frequencyHz * capacitancePicofarads / kPico));
+}
+
+std::optional<double> CapacitanceForResonance(double frequencyHz, double inductanceMicrohenries)
+{
+    if (!Positive(frequencyHz) || !Positive(inductanceMicrohenries))
+        return std::nullopt;
+    return FiniteValue(kPico / (kFourPiSquared * frequencyHz * frequencyHz * inductanceMicrohenries / kMicro));
+}
+
+// Knight, D. W. (2016), "The self-resonance and self-capacitance of solenoid
+// coils", sec. 1-2: the self-capacitance as a lumped capacitor across an
+// ideal inductor with its series resistance, for Q >> 1.
+std::optional<TerminalFigures> AtTerminals(double frequencyHz, double inductanceMicrohenries, double resistance,
+                                           double selfCapacitancePicofarads)
+{
+    if (!Positive(frequencyHz) || !Positive(inductanceMicrohenries) || !Positive(resistance) ||
+        !(selfCapacitancePicofarads >= 0) || !std::isfinite(selfCapacitancePicofarads))
+        return std::nullopt;
+    const double omega = kTwoPi * frequencyHz;
+    const double henries = inductanceMicrohenries / kMicro;
+    const double x = omega * omega * henries * selfCapacitancePicofarads / kPico;
+    if (!(x < 1))
+        return std::nullopt;
+    const double k = 1 - x;
+    TerminalFigures t{};
+    t.inductanceMicrohenries = inductanceMicrohenries / k;
+    t.resistance = resistance / (k * k);
+    t.quality = omega * henries / resistance * k;
+    if (!std::isfinite(t.inductanceMicrohenries) || !std::isfinite(t.resistance) || !std::isfinite(t.quality))
+        return std::nullopt;
+    return t;
+}
+
+std::optional<double> CoverageRatio(double capacitanceMax, double capacitanceMin, double parallel)
+{
+    if (!(parallel >= 0) || !std::isfinite(parallel) || !Positive(capacitanceMax) || !Positive(capacitanceMin) ||
+        capacitanceMin > capacitanceMax)
+        return std::nullopt;
+    return FiniteValue(std::sqrt((capacitanceMax + parallel) / (capacitanceMin + parallel)));
+}
+
+std::optional<double> LargestParallelCapacitance(double capacitanceMax, double capacitanceMin, double ratio)
+{
+    if (!Positive(capacitanceMax) || !Positive(capacitanceMin) || !(ratio > 1) || !std::isfinite(ratio))
+        return std::nullopt;
+    const double r2 = ratio * ratio;
+    return FiniteValue((capacitanceMax - r2 * capacitanceMin) / (r2 - 1));
+}
+
+std::optional<InductanceWindow> InductanceWindowFor(double lowestHz, double highestHz, double capacitanceMax,
+                                                    double capacitanceMin, double parallel)
+{
+    if (!(parallel >= 0) || !std::isfinite(parallel) || !(lowestHz < highestHz))
+        return std::nullopt;
+    const std::optional<double> atLowest = InductanceForResonance(lowestHz, capacitanceMax + parallel);
+    const std::optional<double> atHighest = InductanceForResonance(highestHz, capacitanceMin + parallel);
+    if (!atLowest || !atHighest)
+        return std::nullopt;
+    return InductanceWindow{*atLowest, *atHighest};
+}
+
+}  // namespace coilab

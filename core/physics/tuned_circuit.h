@@ -1,0 +1,52 @@
+#pragma once
+// The tuned circuit beyond the main window's formula: the coil's own
+// capacitance and the circuit's strays in parallel with the tuning capacitor,
+// what the terminals see, and which band a capacitor can cover at all.
+// Inductances in uH, capacitances in pF, frequencies in Hz; nothing where a
+// figure cannot be computed.
+
+#include <optional>
+
+namespace coilab {
+
+// 1 / (2 pi sqrt(L C)).
+std::optional<double> ResonantFrequencyHz(double inductanceMicrohenries, double capacitancePicofarads);
+
+// The inductance that resonates with C at f, and the capacitance that resonates with L at f.
+std::optional<double> InductanceForResonance(double frequencyHz, double capacitancePicofarads);
+std::optional<double> CapacitanceForResonance(double frequencyHz, double inductanceMicrohenries);
+
+// The coil seen at its terminals at f, with its self-capacitance C_s across it
+// (Knight 2016): x = (2 pi f)^2 L C_s,
+//   L_eff = L / (1 - x),  R_eff = R / (1 - x)^2,  Q_eff = Q (1 - x)   (Q >> 1).
+// Nothing at or above the resonance of L with C_s (x >= 1).
+struct TerminalFigures {
+    double inductanceMicrohenries;
+    double resistance;
+    double quality;
+};
+std::optional<TerminalFigures> AtTerminals(double frequencyHz, double inductanceMicrohenries, double resistance,
+                                           double selfCapacitancePicofarads);
+
+// The ratio of frequencies a capacitor from C_min to C_max covers with C_x in
+// parallel, whatever the coil: sqrt((C_max + C_x) / (C_min + C_x)).
+std::optional<double> CoverageRatio(double capacitanceMax, double capacitanceMin, double parallel);
+
+// The largest total parallel capacitance with which the capacitor still covers
+// a frequency ratio r: (C_max - r^2 C_min) / (r^2 - 1). Negative when even
+// none is too much (the capacitor's own ratio falls short).
+std::optional<double> LargestParallelCapacitance(double capacitanceMax, double capacitanceMin, double ratio);
+
+// The inductances that tune a band from its lowest to its highest frequency:
+// at least `lowest` (which reaches the lowest frequency with C_max + C_x), at
+// most `highest` (which reaches the highest with C_min + C_x). The band can be
+// covered when lowest <= highest.
+struct InductanceWindow {
+    double lowest;
+    double highest;
+    bool Covers() const { return lowest <= highest; }
+};
+std::optional<InductanceWindow> InductanceWindowFor(double lowestHz, double highestHz, double capacitanceMax,
+                                                    double capacitanceMin, double parallel);
+
+}  // namespace coilab
