@@ -13,6 +13,7 @@ run=(
 test=(
   clang clang-tidy libclang-rt-14-dev libbenchmark-dev
   xvfb xauth x11-utils x11-apps xdotool libx11-dev dbus
+  at-spi2-core python3-pyatspi gir1.2-atspi-2.0
   locales poppler-utils
 )
 

@@ -122,6 +122,9 @@ private slots:
         QVERIFY(w.Exists());
         QCOMPARE(f.dialog->CommandChecked(res::ID_VIEW_ANALYSIS), std::optional<bool>(true));
         QCOMPARE(w.windowTitle(), title);
+        QAccessibleInterface* window = QAccessible::queryAccessibleInterface(&w);
+        QCOMPARE(window->role(), QAccessible::Window);
+        QCOMPARE(window->text(QAccessible::Name), title);
         for (const QString& row : expected) {
             const QString name = row.section('=', 0, 0);
             QCOMPARE(ValueOf(w, name), row.section('=', 1));

@@ -182,6 +182,7 @@ private slots:
         graph::CVista& w = f.dialog->GetGraphWindow();
         f.dialog->OnCommand(res::ID_VIEW_GRAPH);
         QAccessibleInterface* a = QAccessible::queryAccessibleInterface(&w);
+        QCOMPARE(a->role(), QAccessible::Window);
         QCOMPARE(a->text(QAccessible::Name), QStringLiteral("Coilab - Grafico"));
         QCOMPARE(a->text(QAccessible::Description), QString::fromUtf8("Frequenza in funzione della capacità"));
         f.dialog->OnCommand(res::ID_GRAPH_Q_FREQUENCY);

@@ -181,6 +181,10 @@ QAccessibleInterface* ProgramControls(const QString& className, QObject* object)
         return new AccessibleUpDown(w);
     if (className == QLatin1String("coilab::ui::CHyperLink"))
         return new AccessibleLink(w);
+    // the program's own top-level windows: announced as windows, by their titles
+    if (w->isWindow() && (className == QLatin1String("coilab::graph::CVista") ||
+                          className == QLatin1String("coilab::ui::CAnalysisWindow")))
+        return new QAccessibleWidget(w, QAccessible::Window);
     return nullptr;
 }
 
