@@ -13,4 +13,7 @@ inline std::optional<double> FiniteValue(double value)
     return value;
 }
 
+// Above 0 and finite: a length, a capacitance, a frequency that can be used.
+inline bool PositiveFinite(double value) { return value > 0 && std::isfinite(value); }
+
 }  // namespace coilab

@@ -110,6 +110,9 @@ private slots:
         QTest::newRow("20") << 20 << 0.2964;
         QTest::newRow("50") << 50 << 0.3182;
         QTest::newRow("100") << 100 << 0.3269;
+        // beyond the table, the defining sum itself (summed apart to 20 digits)
+        QTest::newRow("200, the sum") << 200 << 0.331808;
+        QTest::newRow("999, the sum") << 999 << 0.336394;
     }
     void rosaCorrections()
     {

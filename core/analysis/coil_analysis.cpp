@@ -17,9 +17,6 @@ using namespace constants;
 
 namespace {
 
-// Above this share of the self-resonance a Q means nothing.
-constexpr double kMeaningfulShare = 0.7;
-
 std::optional<double> PositiveField(const Form& form, FieldId id)
 {
     const double value = form.ReadNumber(id);

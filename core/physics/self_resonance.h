@@ -40,6 +40,10 @@ std::optional<SelfResonance> KnightSelfResonance(const HelixShape& shape, double
 // The corrected self-resonant frequency of a winding in air around it, in Hz.
 std::optional<double> SelfResonantFrequency(const Winding& w, double formerPermittivity = 1.0);
 
+// Above this share of the self-resonant frequency a coil is no plain inductor
+// and its Q means nothing.
+inline constexpr double kMeaningfulShare = 0.7;
+
 // The winding's length over its mean diameter lies where Medhurst measured the
 // self-capacitance that Knight's formula was fitted to (0.1 to 50).
 bool InMedhurstRange(const Winding& w);

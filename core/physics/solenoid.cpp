@@ -5,6 +5,7 @@
 #include "finite_value.h"
 
 #include <cmath>
+#include <vector>
 
 namespace coilab {
 
@@ -98,10 +99,40 @@ std::optional<double> RosaSelfCorrection(double wireDiameter, double pitch)
     return FiniteValue(1.25 - std::log(2 * pitch / wireDiameter));
 }
 
+namespace {
+
+// Below this many turns B is the exact sum; from it the closed form.
+constexpr std::int32_t kExactTurns = 1000;
+
+// The running sums S1(N) of g_m and S2(N) of m g_m over m < N, g_m = ln(m p / g_m),
+// for every N below kExactTurns, so that each exact B costs the same.
+struct RunningSums {
+    double plain;
+    double weighted;
+};
+const std::vector<RunningSums>& ExactSums()
+{
+    static const std::vector<RunningSums> sums = [] {
+        std::vector<RunningSums> s(kExactTurns);
+        RunningSums running{0, 0};
+        for (std::int32_t n = 1; n < kExactTurns; ++n) {
+            s[static_cast<std::size_t>(n)] = running;
+            const double g = StripLogRatio(n);
+            running.plain += g;
+            running.weighted += n * g;
+        }
+        return s;
+    }();
+    return sums;
+}
+
+}  // namespace
+
 // Rosa (1906); Grover, F. W. (1946), "Inductance Calculations", Table 39
 // (there called H): the mutual-inductance
 // correction of N round turns, B = (2/N) sum_{m=1}^{N-1} (N - m) ln(m p / g_m),
-// summed exactly below 1000 turns; above, the closed form of the same sum in
+// exact below 1000 turns (as (2/N)(N S1 - S2) from running sums, the same
+// for every N); above, the closed form of the same sum in
 // Knight, D. W. (2010), "Rosa's mutual inductance correction" (within 1.3e-8):
 //   B = ln(2 pi) - 3/2 - ln N / (6N) - 0.33084236 / N - 1 / (120 N^3)
 //       + 1 / (504 N^5) - 0.0011923 / N^7 + 0.0005068 / N^9.
@@ -110,13 +141,11 @@ std::optional<double> RosaMutualCorrection(std::int32_t turns)
     if (turns <= 0)
         return std::nullopt;
     const double n = turns;
-    if (turns >= 1000)
+    if (turns >= kExactTurns)
         return std::log(2 * kPi) - 1.5 - std::log(n) / (6 * n) - 0.33084236 / n - 1 / (120 * std::pow(n, 3)) +
                1 / (504 * std::pow(n, 5)) - 0.0011923 / std::pow(n, 7) + 0.0005068 / std::pow(n, 9);
-    double sum = 0;
-    for (std::int64_t m = 1; m < turns; ++m)
-        sum += static_cast<double>(turns - m) * StripLogRatio(m);
-    return 2 * sum / n;
+    const RunningSums& s = ExactSums()[static_cast<std::size_t>(turns)];
+    return 2 * (n * s.plain - s.weighted) / n;
 }
 
 // Rosa (1906), in SI as in Knight (2008, sec. 3-7): L = Ls - mu0 r N (A + B),

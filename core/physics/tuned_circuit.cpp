@@ -9,29 +9,23 @@ namespace coilab {
 
 using namespace constants;
 
-namespace {
-
-bool Positive(double v) { return v > 0 && std::isfinite(v); }
-
-}  // namespace
-
 std::optional<double> ResonantFrequencyHz(double inductanceMicrohenries, double capacitancePicofarads)
 {
-    if (!Positive(inductanceMicrohenries) || !Positive(capacitancePicofarads))
+    if (!PositiveFinite(inductanceMicrohenries) || !PositiveFinite(capacitancePicofarads))
         return std::nullopt;
     return FiniteValue(1 / (kTwoPi * std::sqrt(inductanceMicrohenries / kMicro * capacitancePicofarads / kPico)));
 }
 
 std::optional<double> InductanceForResonance(double frequencyHz, double capacitancePicofarads)
 {
-    if (!Positive(frequencyHz) || !Positive(capacitancePicofarads))
+    if (!PositiveFinite(frequencyHz) || !PositiveFinite(capacitancePicofarads))
         return std::nullopt;
     return FiniteValue(kMicro / (kFourPiSquared * frequencyHz * frequencyHz * capacitancePicofarads / kPico));
 }
 
 std::optional<double> CapacitanceForResonance(double frequencyHz, double inductanceMicrohenries)
 {
-    if (!Positive(frequencyHz) || !Positive(inductanceMicrohenries))
+    if (!PositiveFinite(frequencyHz) || !PositiveFinite(inductanceMicrohenries))
         return std::nullopt;
     return FiniteValue(kPico / (kFourPiSquared * frequencyHz * frequencyHz * inductanceMicrohenries / kMicro));
 }
@@ -42,7 +36,7 @@ std::optional<double> CapacitanceForResonance(double frequencyHz, double inducta
 std::optional<TerminalFigures> AtTerminals(double frequencyHz, double inductanceMicrohenries, double resistance,
                                            double selfCapacitancePicofarads)
 {
-    if (!Positive(frequencyHz) || !Positive(inductanceMicrohenries) || !Positive(resistance) ||
+    if (!PositiveFinite(frequencyHz) || !PositiveFinite(inductanceMicrohenries) || !PositiveFinite(resistance) ||
         !(selfCapacitancePicofarads >= 0) || !std::isfinite(selfCapacitancePicofarads))
         return std::nullopt;
     const double omega = kTwoPi * frequencyHz;
@@ -62,7 +56,7 @@ std::optional<TerminalFigures> AtTerminals(double frequencyHz, double inductance
 
 std::optional<double> CoverageRatio(double capacitanceMax, double capacitanceMin, double parallel)
 {
-    if (!(parallel >= 0) || !std::isfinite(parallel) || !Positive(capacitanceMax) || !Positive(capacitanceMin) ||
+    if (!(parallel >= 0) || !std::isfinite(parallel) || !PositiveFinite(capacitanceMax) || !PositiveFinite(capacitanceMin) ||
         capacitanceMin > capacitanceMax)
         return std::nullopt;
     return FiniteValue(std::sqrt((capacitanceMax + parallel) / (capacitanceMin + parallel)));
@@ -70,7 +64,7 @@ std::optional<double> CoverageRatio(double capacitanceMax, double capacitanceMin
 
 std::optional<double> LargestParallelCapacitance(double capacitanceMax, double capacitanceMin, double ratio)
 {
-    if (!Positive(capacitanceMax) || !Positive(capacitanceMin) || !(ratio > 1) || !std::isfinite(ratio))
+    if (!PositiveFinite(capacitanceMax) || !PositiveFinite(capacitanceMin) || !(ratio > 1) || !std::isfinite(ratio))
         return std::nullopt;
     const double r2 = ratio * ratio;
     return FiniteValue((capacitanceMax - r2 * capacitanceMin) / (r2 - 1));

@@ -1,0 +1,97 @@
+#pragma once
+// Which coil to wind: from a job (a band and the tuning capacitor, or an
+// inductance at a frequency) and what the builder has (formers, wires, room),
+// every coil worth winding, ranked by the Q it will give. One pure function
+// of the job and the stock; the models are the analysis window's (Rosa's
+// round-wire inductance, Knight's self-capacitance and self-resonance,
+// Medhurst's proximity table), for a coil in air.
+
+#include "tuned_circuit.h"
+#include "wire_gauges.h"
+
+#include <functional>
+#include <optional>
+#include <vector>
+
+namespace coilab {
+
+struct DesignJob {
+    enum class Kind { Band, Inductance };
+    Kind kind = Kind::Band;
+    // the band and its capacitor
+    double lowestKhz = 0;
+    double highestKhz = 0;
+    double capacitanceMax = 0;  // pF
+    double capacitanceMin = 0;  // pF
+    double stray = 10;          // pF across the capacitor: wiring, trimmer, the next stage
+    // or an inductance at a frequency
+    double inductance = 0;    // uH
+    double frequencyKhz = 0;
+};
+
+struct DesignStock {
+    std::vector<double> formers;  // diameters, mm
+    std::vector<WireSize> wires;
+    Enamel enamel = Enamel::Grade1;
+    double longestWinding = 0;          // mm
+    std::optional<double> longestWire;  // m, when it matters
+};
+
+// One coil: a former, a wire, a pitch and whole turns, with what it gives.
+struct CoilCandidate {
+    double former = 0;  // mm, the main window's coil diameter
+    WireSize wire;      // its bare diameter as the main window's field holds it
+    double overallDiameter = 0;  // mm, with the enamel: the closest pitch
+    bool closeWound = false;
+    double spacing = 0;  // mm, the main window's turn spacing
+    int turns = 0;
+    double length = 0;              // mm, the winding's
+    double lengthOverDiameter = 0;  // over the mean diameter
+    double inductance = 0;          // uH, round wire (Rosa)
+    double selfCapacitance = 0;     // pF, Knight, in air
+    double wireLength = 0;          // m, as the main window gives it
+    double selfResonanceKhz = 0;    // Knight
+    double resonanceMargin = 0;     // self-resonance over the highest frequency of the job
+    // band: the band it really tunes with C + self-capacitance + stray, and Q
+    // at the band's ends; nothing for an inductance job
+    std::optional<double> tunedLowestKhz;
+    std::optional<double> tunedHighestKhz;
+    std::optional<double> qLowest;
+    std::optional<double> qHighest;
+    double qCentre = 0;      // at the band's geometric centre, or the job's frequency
+    double ceilingQ = 0;     // Medhurst's 50 D[cm] sqrt(f[MHz]) there: the best this former allows
+    bool meetsJob = false;   // covers the band, or hits the inductance within 1 %
+    std::optional<double> turnsNeeded;  // when whole turns cannot meet the job but a fraction would
+    bool skinUndeveloped = false;       // the wire under three skin depths somewhere in the job
+};
+
+struct DesignOutcome {
+    enum class Status { Ready, BadJob, NoStock, Stopped };
+    Status status = Status::BadJob;
+    // band jobs: can the capacitor cover it at all, with the stray alone
+    double neededRatio = 0;                      // highest over lowest frequency
+    double capacitorRatio = 0;                   // sqrt((C max + stray) / (C min + stray))
+    double largestParallel = 0;                  // pF in all that still covers the band (negative: none)
+    bool coverable = false;
+    double topReachedKhz = 0;                    // when not: where the top stops with the lowest reached
+    std::optional<InductanceWindow> window;      // the L that covers the band with the stray alone
+    std::optional<InductanceWindow> coilWindow;  // and with the typical coil's own capacitance too
+    double typicalSelfCapacitance = 0;           // pF, the middle of the listed coils'
+    double centreKhz = 0;                        // where Q is ranked
+    // best first: the coils that meet the job by their Q at the centre, then
+    // those that need a fractional turn; for a band the capacitor cannot
+    // cover, the coils that get closest, by the top they reach
+    std::vector<CoilCandidate> candidates;
+};
+
+// Told the share done (0 to 1) after each former-and-wire pair; false stops the search.
+using DesignProgress = std::function<bool(double)>;
+
+DesignOutcome DesignCoils(const DesignJob& job, const DesignStock& stock, const DesignProgress& progress = {});
+
+// The pitches tried for a wire (mm): close wound at its overall diameter, and
+// the wire's diameter over 0.8, 0.7, 0.6 and 0.5 where they are wider, the
+// pitches the shape rules give the most Q.
+std::vector<double> PitchesFor(double bareDiameter, double overallDiameter);
+
+}  // namespace coilab

@@ -1,0 +1,395 @@
+// Which coil to wind: the wire gauges and enamel against their tables, the
+// stock as typed, and the search against the figures of wire-and-design.md
+// (the broadcast band 530-1700 kHz with a 365 pF capacitor, a band no
+// capacitor covers, an inductance at a frequency).
+#include "coil_design.h"
+#include "number_text.h"
+#include "solenoid.h"
+#include "stock_text.h"
+#include "support/locale_pin.h"
+#include "wire_gauges.h"
+#include "wire_loss.h"
+
+#include <QtTest/QtTest>
+
+#include <cmath>
+
+using namespace coilab;
+
+namespace {
+
+QString Mm(double value) { return QString::fromStdString(FormatNumber(value)); }
+
+QStringList Labels(const std::vector<WireSize>& wires)
+{
+    QStringList out;
+    for (const WireSize& w : wires)
+        out << QString::fromStdString(w.Label());
+    return out;
+}
+
+QStringList Texts(const std::vector<std::string>& parts)
+{
+    QStringList out;
+    for (const std::string& p : parts)
+        out << QString::fromStdString(p);
+    return out;
+}
+
+DesignJob BroadcastBand(double capacitanceMin = 12)
+{
+    DesignJob job;
+    job.lowestKhz = 530;
+    job.highestKhz = 1700;
+    job.capacitanceMax = 365;
+    job.capacitanceMin = capacitanceMin;
+    job.stray = 10;
+    return job;
+}
+
+DesignStock Stock(const char* wires, std::vector<double> formers = {40, 50}, Enamel enamel = Enamel::Grade1)
+{
+    DesignStock stock;
+    stock.formers = std::move(formers);
+    stock.wires = ReadWireList(wires).wires;
+    stock.enamel = enamel;
+    stock.longestWinding = 100;
+    return stock;
+}
+
+}  // namespace
+
+class DesignTest : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { test::PinLocaleFromEnvironment(); }
+
+    // ASTM B258 to the four figures it tabulates, and the thick sizes n/0.
+    void awg_data()
+    {
+        QTest::addColumn<int>("number");
+        QTest::addColumn<QString>("mm");
+        for (auto [n, d] : {std::pair{14, "1.628"}, {18, "1.024"}, {20, "0.812"}, {22, "0.644"}, {24, "0.511"},
+                            {26, "0.405"}, {28, "0.321"}, {30, "0.255"}, {32, "0.202"}, {36, "0.127"}, {40, "0.080"},
+                            {-3, "11.684"}})
+            QTest::newRow(qPrintable(QString::number(n))) << n << QString::fromLatin1(d);
+    }
+    void awg()
+    {
+        QFETCH(int, number);
+        QFETCH(QString, mm);
+        QCOMPARE(Mm(*AwgDiameter(number)), mm);
+        QVERIFY(std::abs(*AwgDiameter(number) / *AwgDiameter(number + 1) - 1.1229322) < 1e-7);  // 92^(1/39)
+    }
+
+    // BS 3737 in inches, 1 in = 25.4 mm exactly.
+    void swg_data()
+    {
+        QTest::addColumn<int>("number");
+        QTest::addColumn<double>("inches");
+        for (auto [n, in] : {std::pair{-6, 0.500}, {-1, 0.348}, {0, 0.324}, {1, 0.300}, {10, 0.128}, {20, 0.036},
+                             {24, 0.022}, {27, 0.0164}, {30, 0.0124}, {40, 0.0048}, {50, 0.0010}})
+            QTest::newRow(qPrintable(QString::number(n))) << n << in;
+    }
+    void swg()
+    {
+        QFETCH(int, number);
+        QFETCH(double, inches);
+        QVERIFY(std::abs(*SwgDiameter(number) - inches * 25.4) < 1e-12);
+    }
+
+    void gaugeEdgesAndLabels()
+    {
+        QVERIFY(!AwgDiameter(-4) && !AwgDiameter(57) && !SwgDiameter(-7) && !SwgDiameter(51));
+        QCOMPARE(QString::fromStdString(WireSize{WireGauge::Awg, 26, *AwgDiameter(26)}.Label()), QStringLiteral("AWG 26 (0.405 mm)"));
+        QCOMPARE(QString::fromStdString(WireSize{WireGauge::Awg, -3, *AwgDiameter(-3)}.Label()), QStringLiteral("AWG 4/0 (11.684 mm)"));
+        QCOMPARE(QString::fromStdString(WireSize{WireGauge::Swg, -6, *SwgDiameter(-6)}.Label()), QStringLiteral("SWG 7/0 (12.700 mm)"));
+        QCOMPARE(QString::fromStdString(WireSize{WireGauge::Swg, 24, *SwgDiameter(24)}.Label()), QStringLiteral("SWG 24 (0.559 mm)"));
+        QCOMPARE(QString::fromStdString(WireSize{WireGauge::Metric, 0, 0.5}.Label()), QStringLiteral("0.5 mm"));
+        QCOMPARE(int(MetricSeries().size()), 27);
+        QCOMPARE(MetricSeries().front(), 0.100);
+        QCOMPARE(MetricSeries()[7], 0.224);
+    }
+
+    // The overall diameter with the enamel: the published sizes, and the IEC allowance between them.
+    void enamel_data()
+    {
+        QTest::addColumn<int>("gauge");  // 0 metric, 1 AWG, 2 SWG
+        QTest::addColumn<double>("size");
+        QTest::addColumn<int>("grade");  // 0 bare
+        QTest::addColumn<QString>("overall");
+        QTest::newRow("IEC 0.5 grade 1") << 0 << 0.5 << 1 << "0.544";
+        QTest::newRow("IEC 0.1 grade 2") << 0 << 0.1 << 2 << "0.125";
+        QTest::newRow("IEC 1.0 grade 1") << 0 << 1.0 << 1 << "1.062";
+        QTest::newRow("IEC 2.0 grade 2") << 0 << 2.0 << 2 << "2.112";
+        QTest::newRow("between 0.3 and 0.4: 0.355 grade 1") << 0 << 0.355 << 1 << "0.392";  // 0.034 + 0.55 x 0.005
+        QTest::newRow("thinner than listed keeps 17 %") << 0 << 0.06 << 1 << "0.070";
+        QTest::newRow("NEMA AWG 26 single") << 1 << 26.0 << 1 << "0.431";
+        QTest::newRow("NEMA AWG 30 heavy") << 1 << 30.0 << 2 << "0.295";
+        QTest::newRow("SWG 24 grade 1") << 2 << 24.0 << 1 << "0.605";
+        QTest::newRow("SWG 20 grade 2") << 2 << 20.0 << 2 << "1.008";
+        QTest::newRow("bare is its own") << 1 << 26.0 << 0 << "0.405";
+    }
+    void enamel()
+    {
+        QFETCH(int, gauge);
+        QFETCH(double, size);
+        QFETCH(int, grade);
+        QFETCH(QString, overall);
+        WireSize wire{WireGauge::Metric, 0, size};
+        if (gauge == 1)
+            wire = {WireGauge::Awg, int(size), *AwgDiameter(int(size))};
+        if (gauge == 2)
+            wire = {WireGauge::Swg, int(size), *SwgDiameter(int(size))};
+        const Enamel enamel = grade == 0 ? Enamel::Bare : grade == 1 ? Enamel::Grade1 : Enamel::Grade2;
+        QCOMPARE(Mm(OverallDiameter(wire, enamel)), overall);
+    }
+
+    // The closest pitch is the overall diameter; the others give the shape rules' best Q.
+    void pitches()
+    {
+        const std::vector<double> p = PitchesFor(0.511, 0.541);
+        QCOMPARE(p.front(), 0.541);
+        QCOMPARE(int(p.size()), 5);
+        QVERIFY(std::abs(p[3] - 0.511 / 0.6) < 1e-12);
+        QCOMPARE(int(PitchesFor(0.5, 0.66).size()), 4);  // thick enamel: d/0.8 = 0.625 is closer than touching
+    }
+
+    void formerList_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("read");
+        QTest::addColumn<QStringList>("notUnderstood");
+        QTest::newRow("commas") << "32, 40, 50" << "32 40 50" << QStringList();
+        QTest::newRow("blanks, mm, out of order, twice") << "50mm; 32 40 mm 40" << "32 40 50" << QStringList();
+        QTest::newRow("a typo kept as typed") << "4O, 50" << "50" << QStringList{"4O"};
+        QTest::newRow("nothing usable") << "0 -5 1e400" << "" << QStringList{"0", "-5", "1e400"};
+        QTest::newRow("empty") << "" << "" << QStringList();
+    }
+    void formerList()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, read);
+        QFETCH(QStringList, notUnderstood);
+        const FormerList list = ReadFormerList(typed.toStdString());
+        QStringList diameters;
+        for (double d : list.diameters)
+            diameters << QString::number(d);
+        QCOMPARE(diameters.join(' '), read);
+        QCOMPARE(Texts(list.notUnderstood), notUnderstood);
+    }
+
+    void wireList_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QStringList>("read");
+        QTest::addColumn<QStringList>("notUnderstood");
+        QTest::newRow("an AWG range") << "AWG 24-26"
+                                      << QStringList{"AWG 24 (0.511 mm)", "AWG 25 (0.455 mm)", "AWG 26 (0.405 mm)"}
+                                      << QStringList();
+        QTest::newRow("en dash, either way round, no blank") << "awg30\u201328"
+                                                             << QStringList{"AWG 28 (0.321 mm)", "AWG 29 (0.286 mm)",
+                                                                            "AWG 30 (0.255 mm)"}
+                                                             << QStringList();
+        QTest::newRow("SWG, metric, twice") << "SWG 24; 0.5; 0.5 mm"
+                                            << QStringList{"SWG 24 (0.559 mm)", "0.5 mm"} << QStringList();
+        QTest::newRow("a metric range takes the R20 series")
+            << "0.2-0.3 mm" << QStringList{"0.2 mm", "0.224 mm", "0.25 mm", "0.28 mm"} << QStringList();
+        QTest::newRow("thick sizes") << "AWG 4/0, SWG 7/0"
+                                     << QStringList{"AWG 4/0 (11.684 mm)", "SWG 7/0 (12.700 mm)"} << QStringList();
+        QTest::newRow("what is not understood, as typed")
+            << "AWG 60, xyz, 26, 0, AWG, 0.21-0.22, 0.5" << QStringList{"0.5 mm"}
+            << QStringList{"AWG 60", "xyz", "26", "0", "AWG", "0.21-0.22"};
+    }
+    void wireList()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QStringList, read);
+        QFETCH(QStringList, notUnderstood);
+        const WireList list = ReadWireList(typed.toStdString());
+        QCOMPARE(Labels(list.wires), read);
+        QCOMPARE(Texts(list.notUnderstood), notUnderstood);
+    }
+
+    // 530-1700 kHz, 12-365 pF, 10 pF of stray, 40 and 50 mm formers, AWG 24-30 with grade 1
+    // enamel, at most 100 mm long: the inductance window, and every coil listed covers the band
+    // with its own capacitance and the stray, best Q at the centre first.
+    void broadcastBand()
+    {
+        const DesignJob job = BroadcastBand();
+        const DesignStock stock = Stock("AWG 24-30");
+        const DesignOutcome out = DesignCoils(job, stock);
+        QCOMPARE(int(out.status), int(DesignOutcome::Status::Ready));
+        QVERIFY(out.coverable);
+        QVERIFY(std::abs(out.neededRatio - 3.2075) < 1e-4);
+        QVERIFY(std::abs(out.capacitorRatio - 4.1286) < 1e-4);
+        QVERIFY(std::abs(out.largestParallel - 26.0) < 0.01);
+        QCOMPARE(Mm(out.window->lowest), QStringLiteral("240.468"));
+        QCOMPARE(Mm(out.window->highest), QStringLiteral("398.400"));
+        // each coil's own capacitance, about 1.5 to 2 pF, narrows it
+        QVERIFY(out.typicalSelfCapacitance > 1 && out.typicalSelfCapacitance < 2.5);
+        QVERIFY(out.coilWindow->lowest < out.window->lowest && out.coilWindow->highest < out.window->highest);
+        QVERIFY(std::abs(out.centreKhz - 949.21) < 0.01);
+        QVERIFY(out.candidates.size() >= 20);
+        double previousQ = 1e9;
+        for (const CoilCandidate& c : out.candidates) {
+            const QString row = QStringLiteral("%1 mm, %2, %3 turns").arg(c.former).arg(QString::fromStdString(c.wire.Label())).arg(c.turns);
+            QVERIFY2(c.meetsJob && !c.turnsNeeded, qPrintable(row));
+            QVERIFY2(*c.tunedLowestKhz <= 530 && *c.tunedHighestKhz >= 1700, qPrintable(row));
+            QVERIFY2(c.inductance >= out.window->lowest && c.inductance <= out.window->highest, qPrintable(row));
+            QVERIFY2(c.length <= 100 && c.length > 0, qPrintable(row));
+            QVERIFY2(c.qCentre <= previousQ, qPrintable(row));
+            previousQ = c.qCentre;
+            // the winding's own figures, recomputed from what the main window will hold
+            const Winding w{c.turns, c.former, c.wire.diameter, c.spacing};
+            QCOMPARE(c.inductance, *RoundWireInductance(w));
+            QVERIFY2(c.spacing + c.wire.diameter >= std::round(c.overallDiameter * 1000) / 1000 - 1e-9, qPrintable(row));
+            QVERIFY(c.resonanceMargin > 1 / 0.7);
+            QVERIFY(std::abs(c.ceilingQ - 50 * (c.former + c.wire.diameter) / 10 * std::sqrt(0.94921)) < 0.1);
+        }
+        // Medhurst's ceiling for a 50 mm former at 949 kHz is about 244; the best coil gets near it
+        const CoilCandidate& best = out.candidates.front();
+        QCOMPARE(best.former, 50.0);
+        QVERIFY2(best.qCentre > 0.9 * best.ceilingQ && best.qCentre < 1.1 * best.ceilingQ, qPrintable(QString::number(best.qCentre)));
+        QVERIFY(*best.qLowest < best.qCentre && best.qCentre < *best.qHighest);
+    }
+
+    // The enamel sets the closest pitch: close wound AWG 26 with grade 1 enamel is 0.026 mm
+    // apart (NEMA single build 0.431 mm), bare wire touches.
+    void enamelSetsTheClosestPitch()
+    {
+        for (auto [enamel, spacing] : {std::pair{Enamel::Grade1, 0.026}, {Enamel::Grade2, 0.047}, {Enamel::Bare, 0.0}}) {
+            const DesignOutcome out = DesignCoils(BroadcastBand(), Stock("AWG 26", {40}, enamel));
+            const auto close = std::find_if(out.candidates.begin(), out.candidates.end(),
+                                            [](const CoilCandidate& c) { return c.closeWound; });
+            QVERIFY(close != out.candidates.end());
+            QVERIFY2(std::abs(close->spacing - spacing) < 1e-9, qPrintable(QString::number(close->spacing)));
+        }
+    }
+
+    // 10-365 pF allows 28.2 pF of stray in all for this band.
+    void strayAllowance()
+    {
+        const DesignOutcome out = DesignCoils(BroadcastBand(10), Stock("AWG 26"));
+        QVERIFY(std::abs(out.largestParallel - 28.2) < 0.05);
+    }
+
+    // 530-5000 kHz with 12-365 pF: the capacitor covers 4.13, the band needs 9.43; with the
+    // bottom reached the top stops at 2188 kHz. The coils that get closest are listed, the
+    // highest top first, none meeting the job.
+    void impossibleBand()
+    {
+        DesignJob job = BroadcastBand();
+        job.highestKhz = 5000;
+        const DesignOutcome out = DesignCoils(job, Stock("AWG 24-30"));
+        QCOMPARE(int(out.status), int(DesignOutcome::Status::Ready));
+        QVERIFY(!out.coverable);
+        QVERIFY(std::abs(out.neededRatio - 9.434) < 1e-3);
+        QVERIFY(out.largestParallel < 0);  // not even with no stray at all
+        QVERIFY(std::abs(out.topReachedKhz - 2188.2) < 0.1);
+        QVERIFY(!out.window->Covers());
+        QVERIFY(!out.candidates.empty());
+        double previousTop = 1e9;
+        for (const CoilCandidate& c : out.candidates) {
+            QVERIFY(!c.meetsJob);
+            QVERIFY(*c.tunedLowestKhz <= 530);
+            QVERIFY(*c.tunedHighestKhz < 5000 && *c.tunedHighestKhz <= previousTop);
+            previousTop = *c.tunedHighestKhz;
+        }
+    }
+
+    // 5 uH at 14 MHz: the whole turns nearest it, within 1 %; a fraction of a turn said where
+    // whole turns miss by more.
+    void inductanceJob()
+    {
+        DesignJob job;
+        job.kind = DesignJob::Kind::Inductance;
+        job.inductance = 5;
+        job.frequencyKhz = 14000;
+        DesignStock stock = Stock("1, 1.5", {20, 30}, Enamel::Bare);
+        const DesignOutcome out = DesignCoils(job, stock);
+        QCOMPARE(int(out.status), int(DesignOutcome::Status::Ready));
+        QVERIFY(!out.candidates.empty());
+        for (const CoilCandidate& c : out.candidates) {
+            QVERIFY(!c.tunedLowestKhz && !c.qLowest);
+            if (c.meetsJob)
+                QVERIFY(std::abs(c.inductance / 5 - 1) <= 0.01);
+            QVERIFY(c.resonanceMargin > 1 / 0.7);
+        }
+        QVERIFY(out.candidates.front().meetsJob);
+        // a tenth of a microhenry on a 50 mm former lies between one turn and two
+        job.inductance = 0.15;
+        stock = Stock("1", {50}, Enamel::Bare);
+        const DesignOutcome few = DesignCoils(job, stock);
+        QVERIFY(!few.candidates.empty());
+        const CoilCandidate& c = few.candidates.front();
+        QVERIFY(!c.meetsJob);
+        QVERIFY(c.turnsNeeded && *c.turnsNeeded > 1 && *c.turnsNeeded < 2);
+    }
+
+    // The room: no winding longer than allowed, no more wire than allowed.
+    void room()
+    {
+        DesignStock stock = Stock("AWG 24-30");
+        stock.longestWinding = 60;
+        stock.longestWire = 15.0;
+        const DesignOutcome out = DesignCoils(BroadcastBand(), stock);
+        QVERIFY(!out.candidates.empty());
+        for (const CoilCandidate& c : out.candidates) {
+            QVERIFY(c.length <= 60);
+            QVERIFY(c.wireLength <= 15.0);
+        }
+    }
+
+    // A job or a stock that cannot be searched says so; a search told to stop stops.
+    void badJobsAndStopping()
+    {
+        DesignJob upsideDown = BroadcastBand();
+        upsideDown.capacitanceMin = 400;
+        QCOMPARE(int(DesignCoils(upsideDown, Stock("AWG 26")).status), int(DesignOutcome::Status::BadJob));
+        DesignJob reversed = BroadcastBand();
+        reversed.lowestKhz = 2000;
+        QCOMPARE(int(DesignCoils(reversed, Stock("AWG 26")).status), int(DesignOutcome::Status::BadJob));
+        DesignJob negativeStray = BroadcastBand();
+        negativeStray.stray = -1;
+        QCOMPARE(int(DesignCoils(negativeStray, Stock("AWG 26")).status), int(DesignOutcome::Status::BadJob));
+        QCOMPARE(int(DesignCoils(BroadcastBand(), Stock("")).status), int(DesignOutcome::Status::NoStock));
+        QCOMPARE(int(DesignCoils(BroadcastBand(), Stock("AWG 26", {})).status), int(DesignOutcome::Status::NoStock));
+        int calls = 0;
+        const DesignOutcome stopped = DesignCoils(BroadcastBand(), Stock("AWG 24-30"), [&](double done) {
+            ++calls;
+            return done < 0.5;
+        });
+        QCOMPARE(int(stopped.status), int(DesignOutcome::Status::Stopped));
+        QVERIFY(stopped.candidates.empty());
+        QCOMPARE(calls, 7);  // 14 former-and-wire pairs, stopped at half
+    }
+
+    // The worked figures for 240 uH on a 50 mm former at 949 kHz, spaced to d/p 0.6:
+    // 0.5 mm wire Q about 245 on 84 mm, 0.3 mm wire Q about 186 on 38 mm.
+    void workedFigures_data()
+    {
+        QTest::addColumn<double>("wire");
+        QTest::addColumn<double>("q");
+        QTest::addColumn<double>("length");
+        QTest::newRow("0.5 mm") << 0.5 << 245.0 << 84.0;
+        QTest::newRow("0.3 mm") << 0.3 << 186.0 << 38.0;
+    }
+    void workedFigures()
+    {
+        QFETCH(double, wire);
+        QFETCH(double, q);
+        QFETCH(double, length);
+        const double spacing = wire / 0.6 - wire;
+        int turns = 1;
+        while (*RoundWireInductance({turns, 50 - wire, wire, spacing}) < 240)
+            ++turns;
+        const Winding w{turns, 50 - wire, wire, spacing};
+        const double got = *Quality(949e3, *RoundWireInductance(w), *AcResistance(w, 949e3));
+        QVERIFY2(std::abs(got / q - 1) < 0.03, qPrintable(QString::number(got)));
+        QVERIFY2(std::abs(w.Length() / length - 1) < 0.03, qPrintable(QString::number(w.Length())));
+    }
+};
+
+QTEST_GUILESS_MAIN(DesignTest)
+#include "tst_design.moc"
