@@ -72,6 +72,7 @@ namespace coilab::res {
     X(ID_LANGUAGE_ITALIAN, 32776)                                                               \
     X(ID_LANGUAGE_ENGLISH, 32777)                                                               \
     X(ID_VIEW_ANALYSIS, 32778)  /* the analysis window */                                      \
+    X(ID_VIEW_DESIGN, 32779)    /* the design window */                                        \
     X(ID_FILE_OPEN, 57601)                                                                      \
     X(ID_FILE_SAVE, 57604)                                                                      \
     X(ID_FILE_PRINT, 57607)                                                                     \

@@ -5,6 +5,7 @@
 #include "analysis_window.h"
 #include "artwork.h"
 #include "coilab_dlg.h"
+#include "design_window.h"
 #include "graph_window.h"
 #include "resource.h"
 #include "support/scripted_platform.h"
@@ -41,6 +42,14 @@ int main(int argc, char** argv)
     ui::CAnalysisWindow& analysis = dialog.GetAnalysisWindow();
     QCoreApplication::processEvents();
     if (!analysis.grab().save(out.filePath(QStringLiteral("analysis.png"))))
+        return 1;
+    ui::CDesignWindow& design = dialog.GetDesignWindow();  // the broadcast band it opens with, in English
+    dialog.OnCommand(res::ID_VIEW_DESIGN);
+    design.SearchNow();
+    while (design.Searching())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+    QCoreApplication::processEvents();
+    if (!design.grab().save(out.filePath(QStringLiteral("design.png"))))
         return 1;
     ui::CAboutDlg about(platform, &dialog);
     about.show();

@@ -42,11 +42,11 @@ QStringList MenuTexts(QMenuBar* bar)
 // The menus: the original items in their order, then the program's own additions at the ends.
 const QString kItalianMenu =
     "&File|Apri...=57601|Salva...=57604|Stampa...=57607|-|Esci=57665|-|Copia risultati=57634|"
-    "Visualizza|Grafico=32774|Calcolatrice=16|-|Italiano=32776|English=32777|-|Analisi=32778|"
+    "Visualizza|Grafico=32774|Calcolatrice=16|-|Italiano=32776|English=32777|-|Analisi=32778|Progetto=32779|"
     "?|Aiuto...\tF1=32775|-|Informazioni...=57664";
 const QString kEnglishMenu =
     "&File|Open...=57601|Save...=57604|Print...=57607|-|Exit=57665|-|Copy results=57634|"
-    "View|Graph=32774|Calculator=16|-|Italiano=32776|English=32777|-|Analysis=32778|"
+    "View|Graph=32774|Calculator=16|-|Italiano=32776|English=32777|-|Analysis=32778|Design=32779|"
     "?|Help...\tF1=32775|-|Info...=57664";
 
 // "Italiano" and "English" items: "+" checked, "-" unchecked; both must stay enabled.

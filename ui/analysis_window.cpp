@@ -5,11 +5,11 @@
 #include "number_text.h"
 #include "read_as_note.h"
 #include "value_display.h"
+#include "window_placement.h"
 
 #include <QGridLayout>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QScreen>
 #include <QTimer>
 
 #include <cmath>
@@ -42,8 +42,6 @@ constexpr Bilingual kStrayLabel{"Capacit\xC3\xA0 parassita  [pF]", "Stray capaci
 constexpr Bilingual kStrayHint{
     "In parallelo al condensatore variabile: cablaggio, compensatore, ingresso della valvola o del transistor.",
     "Across the tuning capacitor: wiring, trimmer, valve or transistor input."};
-constexpr Bilingual kStrayRange{"Letto come %1: la capacit\xC3\xA0 parassita va da 0 pF in su",
-                                "Read as %1: the stray capacitance is 0 pF or more"};
 constexpr Bilingual kNotMeaningful{"non significativo (vicino all'autorisonanza)",
                                    "not meaningful (near the self-resonance)"};
 constexpr Bilingual kNearTuning{
@@ -225,6 +223,8 @@ void CAnalysisWindow::ReadSettings()
 
 AnalysisSettings CAnalysisWindow::Settings() const { return settings_; }
 
+void CAnalysisWindow::SetStray(double picofarads) { stray_->setText(QString::fromStdString(FormatShortest(picofarads))); }
+
 void CAnalysisWindow::Show(const Row& row, const CoilAnalysis& analysis)
 {
     const std::optional<double> value = row.value(analysis);
@@ -278,22 +278,7 @@ void CAnalysisWindow::Open(QWidget* mainWindow)
     }
     Refresh();
     adjustSize();
-    // beside the main window, where the screen has room: right, left, below, above
-    const QRect main = mainWindow->frameGeometry();
-    const QRect screen = mainWindow->screen() ? mainWindow->screen()->availableGeometry() : QRect();
-    const QSize own = frameGeometry().size();
-    const int gap = 8;
-    const QList<QPoint> places{{main.right() + 1 + gap, main.top()},
-                               {main.left() - gap - own.width(), main.top()},
-                               {main.left(), main.bottom() + 1 + gap},
-                               {main.left(), main.top() - gap - own.height()}};
-    QPoint at = places.front();
-    for (const QPoint& place : places)
-        if (screen.isEmpty() || screen.contains(QRect(place, own))) {
-            at = place;
-            break;
-        }
-    move(at);
+    PlaceBeside(this, mainWindow);
     show();
     raise();
     activateWindow();

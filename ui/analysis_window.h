@@ -49,6 +49,8 @@ public:
     EntryField* StrayField() const { return stray_; }
     // The settings as read now (unusable ones as the analysis takes them: no figure from them).
     AnalysisSettings Settings() const;
+    // Writes a stray capacitance into its field, as if typed.
+    void SetStray(double picofarads);
 
 signals:
     // Opened or closed, whoever did it.

@@ -7,6 +7,7 @@
 #include "artwork.h"
 #include "colours.h"
 #include "dialog_controls.h"
+#include "design_window.h"
 #include "dialog_template.h"
 #include "entry_field.h"
 #include "display_rules.h"
@@ -15,6 +16,7 @@
 #include "inductance.h"
 #include "label_table.h"
 #include "menu_template.h"
+#include "number_text.h"
 #include "qt_platform.h"
 #include "read_as_note.h"
 #include "resource.h"
@@ -117,6 +119,10 @@ CCoilabDlg::~CCoilabDlg()
     if (analysisWindow_) {
         analysisWindow_->disconnect(this);
         analysisWindow_.reset();
+    }
+    if (designWindow_) {
+        designWindow_->disconnect(this);
+        designWindow_.reset();
     }
 }
 
@@ -249,6 +255,8 @@ void CCoilabDlg::SwitchLanguage(int menu, int language)
     UseToolkitLanguage(Language);
     if (analysisWindow_)
         analysisWindow_->Relabel();
+    if (designWindow_)
+        designWindow_->Relabel();
     if (graphWindow_)
         graphWindow_->UpdateAccessibleName();
 }
@@ -280,6 +288,32 @@ CAnalysisWindow& CCoilabDlg::GetAnalysisWindow()
         connect(analysisWindow_.get(), &CAnalysisWindow::windowStateChanged, this, &CCoilabDlg::UpdateMenuChecks);
     }
     return *analysisWindow_;
+}
+
+CDesignWindow& CCoilabDlg::GetDesignWindow()
+{
+    if (!designWindow_) {
+        designWindow_ = std::make_unique<CDesignWindow>(platform_, [this] { return Language; });
+        connect(designWindow_.get(), &CDesignWindow::windowStateChanged, this, &CCoilabDlg::UpdateMenuChecks);
+        connect(designWindow_.get(), &CDesignWindow::coilChosen, this, &CCoilabDlg::UseDesignedCoil);
+    }
+    return *designWindow_;
+}
+
+void CCoilabDlg::UseDesignedCoil(const CoilCandidate& coil, const DesignJob& job)
+{
+    form_->SetText(FieldId::Turns, FormatInteger(coil.turns));
+    form_->SetText(FieldId::CoilDiameter, FormatShortest(coil.former));
+    form_->SetText(FieldId::WireDiameter, FormatShortest(coil.wire.diameter));
+    form_->SetText(FieldId::TurnSpacing, FormatShortest(coil.spacing));
+    if (job.kind == DesignJob::Kind::Band) {
+        form_->SetText(FieldId::CapacitanceMax, FormatShortest(job.capacitanceMax));
+        form_->SetText(FieldId::CapacitanceMin, FormatShortest(job.capacitanceMin));
+        // the analysis shows the band the row was found with
+        GetAnalysisWindow().SetStray(job.stray);
+    }
+    for (int command : {res::IDC_CALCULATE_INDUCTANCE, res::IDC_CALCULATE_LOWEST, res::IDC_CALCULATE_HIGHEST})
+        OnCommand(command);
 }
 
 void CCoilabDlg::RelabelControls()

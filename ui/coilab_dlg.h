@@ -10,6 +10,7 @@
 // graph window and the report commands read the same Form and the shared state
 // kept here: Language, GraphMode, ReportFileName and the graph's margins and fonts.
 
+#include "coil_design.h"
 #include "dialog_form.h"
 #include "graph_state.h"
 #include "platform.h"
@@ -36,6 +37,7 @@ class CVista;
 namespace coilab::ui {
 
 class CAnalysisWindow;
+class CDesignWindow;
 
 class CCoilabDlg : public QDialog {
     Q_OBJECT
@@ -64,6 +66,7 @@ public:
     QString GetHelpFilePath() const;
     graph::CVista& GetGraphWindow();  // made on first use
     CAnalysisWindow& GetAnalysisWindow();  // made on first use
+    CDesignWindow& GetDesignWindow();      // made on first use
     // The print dialog the graph window asks for its page (the toolkit's, unless set).
     void SetGraphPrinterChooser(std::function<std::unique_ptr<QPrinter>()> choose) { graphPrinter_ = std::move(choose); }
 
@@ -116,6 +119,11 @@ private:
     void OnCopyResults();
     void OnAnalysisCommand();
     bool IsAnalysisOpen() const;
+    void OnDesignCommand();
+    bool IsDesignOpen() const;
+    // A coil chosen in the design window: its figures into the fields, then the
+    // inductance and both tuning ends computed, as the buttons would.
+    void UseDesignedCoil(const CoilCandidate& coil, const DesignJob& job);
 
     struct Command;
     struct CheckQuery;
@@ -129,6 +137,7 @@ private:
     QLabel* warningMark_ = nullptr;
     std::unique_ptr<graph::CVista> graphWindow_;  // made on first use
     std::unique_ptr<CAnalysisWindow> analysisWindow_;  // made on first use
+    std::unique_ptr<CDesignWindow> designWindow_;      // made on first use
     std::function<std::unique_ptr<QPrinter>()> graphPrinter_;
     StaleResults stale_;
 };

@@ -4,6 +4,7 @@
 
 #include "about_dlg.h"
 #include "analysis_window.h"
+#include "design_window.h"
 #include "graph_window.h"
 #include "inductance.h"
 #include "menu_template.h"
@@ -53,6 +54,7 @@ const CCoilabDlg::Command CCoilabDlg::kCommands[] = {
     {ID_HELP, &CCoilabDlg::OnHelpCommand},
     {ID_EDIT_COPY, &CCoilabDlg::OnCopyResults},
     {ID_VIEW_ANALYSIS, &CCoilabDlg::OnAnalysisCommand},
+    {ID_VIEW_DESIGN, &CCoilabDlg::OnDesignCommand},
 };
 
 const CCoilabDlg::CheckQuery CCoilabDlg::kCheckQueries[] = {
@@ -63,6 +65,7 @@ const CCoilabDlg::CheckQuery CCoilabDlg::kCheckQueries[] = {
     {ID_LANGUAGE_ITALIAN, &CCoilabDlg::IsItalianChecked},
     {ID_LANGUAGE_ENGLISH, &CCoilabDlg::IsEnglishChecked},
     {ID_VIEW_ANALYSIS, &CCoilabDlg::IsAnalysisOpen},
+    {ID_VIEW_DESIGN, &CCoilabDlg::IsDesignOpen},
 };
 
 bool CCoilabDlg::OnCommand(int id)
@@ -219,5 +222,16 @@ void CCoilabDlg::OnAnalysisCommand()
 }
 
 bool CCoilabDlg::IsAnalysisOpen() const { return analysisWindow_ && analysisWindow_->Exists(); }
+
+void CCoilabDlg::OnDesignCommand()
+{
+    CDesignWindow& window = GetDesignWindow();
+    if (window.Exists())
+        window.Close();
+    else
+        window.Open(this);
+}
+
+bool CCoilabDlg::IsDesignOpen() const { return designWindow_ && designWindow_->Exists(); }
 
 }  // namespace coilab::ui

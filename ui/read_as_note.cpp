@@ -32,12 +32,14 @@ QString ReadAsNote(FieldId field, const std::string& text, int language)
     return QString::fromUtf8((turns ? kWholeTurns : kDecimalStop).pick(language)).arg(ValueText(reading.value));
 }
 
-CheckedNumber ReadCheckedNumber(const QString& text, double minimum, const Bilingual& outOfRange, int language)
+CheckedNumber ReadCheckedNumber(const QString& text, double minimum, const Bilingual& outOfRange, int language,
+                                Bound bound)
 {
     const Reading reading = ReadNumberText(text.toStdString());
     CheckedNumber n;
     n.value = reading.value;
-    n.usable = reading.value >= minimum && std::isfinite(reading.value);
+    const bool inRange = bound == Bound::Above ? reading.value > minimum : reading.value >= minimum;
+    n.usable = inRange && std::isfinite(reading.value);
     if (!n.usable)
         n.note = QString::fromUtf8(outOfRange.pick(language)).arg(ValueText(reading.value));
     else if (!reading.whole)

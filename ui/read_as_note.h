@@ -16,14 +16,21 @@ QString ReadAsNote(FieldId field, const std::string& text, int language);
 
 // A number typed beside the main window's fields (the analysis and design
 // windows' settings), read by the same rule: its value, whether it can be
-// used (at least `minimum` and finite), and the note to show: what was read
-// when the text is not all number, or `outOfRange` (its %1 the value read)
-// when the value cannot be used. An empty text reads as 0.
+// used (finite, and at least `minimum`, or above it when `above`), and the
+// note to show: what was read when the text is not all number, or
+// `outOfRange` (its %1 the value read) when the value cannot be used. An
+// empty text reads as 0.
 struct CheckedNumber {
     double value = 0;
     bool usable = false;
     QString note;
 };
-CheckedNumber ReadCheckedNumber(const QString& text, double minimum, const Bilingual& outOfRange, int language);
+enum class Bound { AtLeast, Above };
+
+// The note on a stray capacitance that cannot be used (the analysis and design windows').
+inline constexpr Bilingual kStrayRange{"Letto come %1: la capacit\xC3\xA0 parassita va da 0 pF in su",
+                                       "Read as %1: the stray capacitance is 0 pF or more"};
+CheckedNumber ReadCheckedNumber(const QString& text, double minimum, const Bilingual& outOfRange, int language,
+                                Bound bound = Bound::AtLeast);
 
 }  // namespace coilab::ui

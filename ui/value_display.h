@@ -4,6 +4,8 @@
 // value is shown). The main dialog's result fields and the analysis and
 // design windows' figures are such displays.
 
+#include "number_text.h"
+
 #include <QLabel>
 
 namespace coilab::ui {
@@ -16,5 +18,8 @@ public:
     // Shows `text` and tells screen readers that the value changed.
     void SetValue(const QString& text);
 };
+
+// A figure in fixed notation with the given decimals, the full stop its separator.
+inline QString FixedText(double value, int decimals) { return QString::fromStdString(FormatFixed(value, decimals)); }
 
 }  // namespace coilab::ui

@@ -1,0 +1,305 @@
+// The design window on the offscreen platform, as a builder uses it: View >
+// Design, the broadcast band with its capacitor and stock, the coils listed
+// and one handed to the main window; a band no capacitor covers; bad entries
+// said back; the table copied; read by a screen reader; a search that takes
+// a while shows its progress and never holds the window.
+#include "analysis_window.h"
+#include "design_table.h"
+#include "design_window.h"
+#include "entry_field.h"
+#include "menu_template.h"
+#include "support/dialog_fixture.h"
+#include "value_display.h"
+
+#include <QAccessible>
+#include <QComboBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QMenuBar>
+#include <QProgressBar>
+#include <QRadioButton>
+#include <QTableView>
+#include <QtTest/QtTest>
+
+using namespace coilab;
+using test::DialogFixture;
+
+namespace {
+
+void Retype(QLineEdit* field, const QString& text)
+{
+    field->setFocus();
+    field->selectAll();
+    QTest::keyClick(field, Qt::Key_Delete);
+    QTest::keyClicks(field, text);
+}
+
+// Searches with what the fields hold now, and waits for it.
+#define SEARCH(w)                                                  \
+    do {                                                           \
+        (w).SearchNow();                                           \
+        QTRY_VERIFY_WITH_TIMEOUT(!(w).Searching(), 20000);         \
+    } while (false)
+
+// The text shown in a cell of the table as it is on show.
+QString Cell(ui::CDesignWindow& w, int row, int column)
+{
+    QAbstractItemModel* shown = w.Table()->model();
+    return shown->data(shown->index(row, column)).toString();
+}
+
+double Number(ui::CDesignWindow& w, int row, int column) { return Cell(w, row, column).section(' ', 0, 0).toDouble(); }
+
+ui::CDesignWindow& OpenFromTheMenu(DialogFixture& f)
+{
+    QAction* item = ui::FindMenuItem(f.dialog->GetMenuBar(), res::ID_VIEW_DESIGN);
+    if (item)
+        item->trigger();
+    return f.dialog->GetDesignWindow();
+}
+
+// The job and stock of the broadcast example, typed in.
+void TypeTheBroadcastExample(ui::CDesignWindow& w)
+{
+    for (auto [name, text] : {std::pair{"lowest", "530"}, {"highest", "1700"}, {"cmax", "365"}, {"cmin", "12"},
+                              {"stray", "10"}, {"formers", "40, 50"}, {"wires", "AWG 24-30"}, {"longest", "100"}})
+        Retype(w.Field(name), QString::fromLatin1(text));
+    w.EnamelChoice()->setCurrentIndex(1);
+}
+
+using Col = ui::DesignTableModel::Column;
+
+}  // namespace
+
+class DesignWindowTest : public QObject {
+    Q_OBJECT
+private slots:
+    // The example as a new user types it: the window says it can be done and states the
+    // inductance range; every row lies in it and covers the band, best Q first; Enter on a
+    // row fills the main window, which shows the row's figures, and the analysis agrees.
+    void broadcastBandToTheMainWindow()
+    {
+        DialogFixture f;
+        ui::CDesignWindow& w = OpenFromTheMenu(f);
+        QVERIFY(w.Exists());
+        QCOMPARE(w.windowTitle(), QStringLiteral("Coilab - Progetto"));
+        QCOMPARE(f.dialog->CommandChecked(res::ID_VIEW_DESIGN), std::optional<bool>(true));
+        TypeTheBroadcastExample(w);
+        SEARCH(w);
+        QVERIFY2(w.OutcomeText().contains(QString::fromUtf8("si può fare")), qPrintable(w.OutcomeText()));
+        QVERIFY2(w.OutcomeText().contains(QString::fromUtf8("da 240.5 a 398.4 µH con la sola capacità parassita")),
+                 qPrintable(w.OutcomeText()));
+        const int rows = w.Table()->model()->rowCount();
+        QVERIFY(rows >= 20);
+        for (int row = 0; row < rows; ++row) {
+            const double l = Number(w, row, Col::kInductance);
+            QVERIFY2(l >= 240.468 && l <= 398.400, qPrintable(Cell(w, row, Col::kInductance)));
+            const QStringList band = Cell(w, row, Col::kBand).split(QString::fromUtf8(" – "));
+            QVERIFY2(band.size() == 2 && band[0].toDouble() <= 530 && band[1].toDouble() >= 1700,
+                     qPrintable(Cell(w, row, Col::kBand)));
+            if (row > 0)
+                QVERIFY(Number(w, row, Col::kQCentre) <= Number(w, row - 1, Col::kQCentre));
+            QVERIFY(Number(w, row, Col::kLength) <= 100);
+        }
+
+        // Enter on the first row, from the keyboard
+        w.Table()->setFocus();
+        w.Table()->setCurrentIndex(w.Table()->model()->index(0, Col::kWire));
+        QTest::keyClick(w.Table(), Qt::Key_Return);
+        QCOMPARE(f.Text(FieldId::Turns), Cell(w, 0, Col::kTurns));
+        QCOMPARE(f.Text(FieldId::CoilDiameter), Cell(w, 0, Col::kFormer));
+        QVERIFY(Cell(w, 0, Col::kWire).contains(QStringLiteral("(%1 mm)").arg(f.Text(FieldId::WireDiameter))));
+        QCOMPARE(f.Text(FieldId::TurnSpacing), Cell(w, 0, Col::kSpacing).section(' ', 0, 0).remove(QRegularExpression("0+$")));
+        QCOMPARE(f.Text(FieldId::CapacitanceMax), QStringLiteral("365"));
+        QCOMPARE(f.Text(FieldId::CapacitanceMin), QStringLiteral("12"));
+        QVERIFY(!f.Text(FieldId::Inductance).isEmpty());  // the three calculations ran
+        QVERIFY(!f.Text(FieldId::FrequencyMin).isEmpty() && !f.Text(FieldId::FrequencyMax).isEmpty());
+        QVERIFY(w.Exists());  // the design window stays open
+        f.dialog->OnCommand(res::ID_VIEW_ANALYSIS);
+        QCoreApplication::processEvents();
+        ui::CAnalysisWindow& analysis = f.dialog->GetAnalysisWindow();
+        QCOMPARE(analysis.ValueNamed(QString::fromUtf8("Filo tondo (Rosa) [µH]"))->text(), Cell(w, 0, Col::kInductance));
+        // with the design's stray, the analysis tunes the row's band
+        QCOMPARE(analysis.StrayField()->text(), QStringLiteral("10"));
+        const QStringList band = Cell(w, 0, Col::kBand).split(QString::fromUtf8(" – "));
+        const QString tunes = analysis.ValueNamed(QString::fromUtf8("Si accorda a (con capacità propria e parassita) [kHz] (Frequenza minima)"))->text();
+        QVERIFY2(std::abs(tunes.toDouble() - band[0].toDouble()) <= 0.05, qPrintable(tunes + " " + band[0]));
+    }
+
+    // A double-click on another row hands that one over.
+    void doubleClickUsesTheRow()
+    {
+        DialogFixture f;
+        ui::CDesignWindow& w = OpenFromTheMenu(f);
+        SEARCH(w);
+        QTableView* table = w.Table();
+        const QRect cell = table->visualRect(table->model()->index(2, Col::kTurns));
+        // as the window system delivers it: a click, then the second press as a double-click
+        QTest::mouseClick(table->viewport(), Qt::LeftButton, Qt::NoModifier, cell.center());
+        QTest::mouseDClick(table->viewport(), Qt::LeftButton, Qt::NoModifier, cell.center());
+        QCOMPARE(f.Text(FieldId::Turns), Cell(w, 2, Col::kTurns));
+    }
+
+    // 530-5000 kHz with the same capacitor: it cannot be covered, and the window says why.
+    void impossibleBand()
+    {
+        DialogFixture f;
+        ui::CDesignWindow& w = OpenFromTheMenu(f);
+        Retype(w.Field("highest"), QStringLiteral("5000"));
+        SEARCH(w);
+        const QString text = w.OutcomeText();
+        QVERIFY2(text.contains(QString::fromUtf8("non si può coprire")), qPrintable(text));
+        QVERIFY2(text.contains(QStringLiteral("la massima si ferma a 2188.2 kHz")), qPrintable(text));
+        QVERIFY2(text.contains(QStringLiteral("Nemmeno senza alcuna capacità parassita")), qPrintable(text));
+        QVERIFY(w.Table()->model()->rowCount() > 0);
+        QVERIFY(Cell(w, 0, Col::kNotes).startsWith(QStringLiteral("arriva solo a")));
+        f.dialog->OnCommand(res::ID_LANGUAGE_ENGLISH);
+        QVERIFY2(w.OutcomeText().contains(QStringLiteral("it cannot be covered")), qPrintable(w.OutcomeText()));
+        QVERIFY(Cell(w, 0, Col::kNotes).startsWith(QStringLiteral("reaches only")));
+    }
+
+    // Bad entries are said back as read, never guessed; the outcome asks for them.
+    void badEntries_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("note");
+        QTest::newRow("a wire not understood")
+            << "wires" << "AWG 24-25, xyz"
+            << QString::fromUtf8("Non capito: «xyz». Letto: AWG 24 (0.511 mm), AWG 25 (0.455 mm)");
+        QTest::newRow("no former") << "formers" << "" << "Scrivi almeno un diametro";
+        QTest::newRow("a former not understood") << "formers" << "4O" << QString::fromUtf8("Non capito: «4O». Letto: niente");
+        QTest::newRow("a decimal comma") << "longest" << "100,5"
+                                         << QString::fromUtf8("Letto come 100 (il separatore decimale è il punto)");
+        QTest::newRow("a negative stray") << "stray" << "-3"
+                                          << QString::fromUtf8("Letto come -3: la capacità parassita va da 0 pF in su");
+        QTest::newRow("the top below the bottom") << "highest" << "500" << "La frequenza massima deve superare la minima";
+        QTest::newRow("C min above C max") << "cmin" << "400" << "C min deve stare sotto C max";
+    }
+    void badEntries()
+    {
+        QFETCH(QString, field);
+        QFETCH(QString, typed);
+        QFETCH(QString, note);
+        DialogFixture f;
+        ui::CDesignWindow& w = OpenFromTheMenu(f);
+        Retype(w.Field(qPrintable(field)), typed);
+        QCOMPARE(w.Field(qPrintable(field))->Note(), note);
+        QCOMPARE(QAccessible::queryAccessibleInterface(w.Field(qPrintable(field)))->text(QAccessible::Description).section('\n', 0, 0),
+                 note);
+        SEARCH(w);
+        const bool usable = field == "wires" || field == "longest";  // read in part, said, and used
+        QCOMPARE(w.OutcomeText().startsWith(QStringLiteral("Correggi i campi segnati")), !usable);
+    }
+
+    // The table copies as text for a spreadsheet: a header, then the rows as on show.
+    void copyTable()
+    {
+        DialogFixture f;
+        ui::CDesignWindow& w = OpenFromTheMenu(f);
+        SEARCH(w);
+        w.Table()->setFocus();
+        w.Table()->horizontalHeader()->setSortIndicator(Col::kLength, Qt::AscendingOrder);  // shortest first
+        QTest::keyClick(w.Table(), Qt::Key_C, Qt::ControlModifier);
+        const QStringList lines = QString::fromStdString(f.platform.clipboard).split('\n', Qt::SkipEmptyParts);
+        QCOMPARE(lines.size(), w.Table()->model()->rowCount() + 1);
+        QVERIFY(lines[0].startsWith(QStringLiteral("#\tSupporto [mm]\tFilo\tSpire\tSpaziatura [mm]\tLunghezza [mm]\tl/D\t")));
+        QCOMPARE(lines[0].count('\t'), 16);
+        const int length = 5;  // the column of lengths in the copy
+        for (int i = 2; i < lines.size(); ++i)
+            QVERIFY(lines[i].split('\t')[length].toDouble() >= lines[i - 1].split('\t')[length].toDouble());
+    }
+
+    // An inductance at a frequency: the band's columns go, the whole turns nearest it are listed.
+    void inductanceJob()
+    {
+        DialogFixture f;
+        ui::CDesignWindow& w = OpenFromTheMenu(f);
+        w.InductanceJob()->click();
+        QVERIFY(!w.Field("lowest")->isEnabled() && w.Field("inductance")->isEnabled());
+        Retype(w.Field("inductance"), QStringLiteral("5"));
+        Retype(w.Field("frequency"), QStringLiteral("14000"));
+        Retype(w.Field("formers"), QStringLiteral("20, 30"));
+        Retype(w.Field("wires"), QStringLiteral("1, 1.5"));
+        SEARCH(w);
+        QVERIFY(w.Table()->isColumnHidden(Col::kBand) && w.Table()->isColumnHidden(Col::kQLowest));
+        QVERIFY(w.Table()->model()->rowCount() > 0);
+        QVERIFY(std::abs(Number(w, 0, Col::kInductance) / 5 - 1) <= 0.01);
+        QVERIFY2(w.OutcomeText().startsWith(QString::fromUtf8("5 µH a 14000 kHz.")), qPrintable(w.OutcomeText()));
+    }
+
+    // Every control named for a screen reader, every value readable, in both languages.
+    void heardByAScreenReader()
+    {
+        DialogFixture f;
+        ui::CDesignWindow& w = OpenFromTheMenu(f);
+        SEARCH(w);
+        QAccessibleInterface* window = QAccessible::queryAccessibleInterface(&w);
+        QCOMPARE(window->role(), QAccessible::Window);
+        QCOMPARE(window->text(QAccessible::Name), QStringLiteral("Coilab - Progetto"));
+        for (QWidget* control : w.findChildren<QWidget*>()) {
+            if (!control->isVisible() || qobject_cast<QLabel*>(control) || control->focusPolicy() == Qt::NoFocus)
+                continue;
+            QAccessibleInterface* a = QAccessible::queryAccessibleInterface(control);
+            if (a->role() == QAccessible::ScrollBar || a->role() == QAccessible::Client)
+                continue;  // the table's own parts
+            QVERIFY2(!a->text(QAccessible::Name).isEmpty(), control->metaObject()->className());
+        }
+        QAccessibleInterface* outcome = QAccessible::queryAccessibleInterface(w.findChild<ui::ValueDisplay*>());
+        QCOMPARE(outcome->text(QAccessible::Name), QStringLiteral("Esito"));
+        QCOMPARE(outcome->textInterface()->text(0, outcome->textInterface()->characterCount()), w.OutcomeText());
+        QCOMPARE(QAccessible::queryAccessibleInterface(w.Field("stray"))->text(QAccessible::Name),
+                 QString::fromUtf8("Capacità parassita [pF]"));
+        // the table's cells read as shown
+        QAccessibleInterface* table = QAccessible::queryAccessibleInterface(w.Table());
+        QCOMPARE(table->text(QAccessible::Name), QStringLiteral("Bobine da avvolgere"));
+        QAccessibleTableInterface* cells = table->tableInterface();
+        QVERIFY(cells);
+        QCOMPARE(cells->cellAt(0, Col::kTurns)->text(QAccessible::Name), Cell(w, 0, Col::kTurns));
+        f.dialog->OnCommand(res::ID_LANGUAGE_ENGLISH);
+        QCOMPARE(window->text(QAccessible::Name), QStringLiteral("Coilab - Design"));
+        QCOMPARE(QAccessible::queryAccessibleInterface(w.Field("stray"))->text(QAccessible::Name),
+                 QStringLiteral("Stray capacitance [pF]"));
+        QCOMPARE(w.Table()->model()->headerData(Col::kQCentre, Qt::Horizontal).toString(), QStringLiteral("Q at centre"));
+        QVERIFY(w.OutcomeText().startsWith(QStringLiteral("The band 530")));
+    }
+
+    // A large stock: the progress shows while the window keeps answering, and a change
+    // made meanwhile is what the table ends up showing.
+    void largeStockStaysResponsive()
+    {
+        DialogFixture f;
+        ui::CDesignWindow& w = OpenFromTheMenu(f);
+        w.SetProgressDelay(0);
+        Retype(w.Field("formers"), QStringLiteral("10 12 16 20 25 32 40 50 63 80"));
+        Retype(w.Field("wires"), QStringLiteral("0.1-2, AWG 14-40"));
+        w.SearchNow();
+        QTRY_VERIFY_WITH_TIMEOUT(w.Progress()->isVisible() || !w.Searching(), 5000);
+        QVERIFY(w.Searching() || w.Table()->model()->rowCount() > 0);
+        Retype(w.Field("formers"), QStringLiteral("50"));  // typed while it searches
+        QCOMPARE(w.Field("formers")->text(), QStringLiteral("50"));
+        SEARCH(w);
+        QVERIFY(!w.Progress()->isVisible());
+        for (int row = 0; row < w.Table()->model()->rowCount(); ++row)
+            QCOMPARE(Cell(w, row, Col::kFormer), QStringLiteral("50"));
+    }
+
+    void escapeAndMenuClose()
+    {
+        DialogFixture f;
+        ui::CDesignWindow& w = OpenFromTheMenu(f);
+        QVERIFY(w.Exists());
+        QTest::keyClick(&w, Qt::Key_Escape);
+        QVERIFY(!w.Exists());
+        QCOMPARE(f.dialog->CommandChecked(res::ID_VIEW_DESIGN), std::optional<bool>(false));
+        Retype(w.Field("stray"), QStringLiteral("15"));
+        f.dialog->OnCommand(res::ID_VIEW_DESIGN);
+        QVERIFY(w.Exists());
+        QCOMPARE(w.Field("stray")->text(), QStringLiteral("15"));  // kept for the session
+        f.dialog->OnCommand(res::ID_VIEW_DESIGN);
+        QVERIFY(!w.Exists());
+    }
+};
+
+QTEST_MAIN(DesignWindowTest)
+#include "tst_design_window.moc"
