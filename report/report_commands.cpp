@@ -33,12 +33,16 @@ void OpenReportCommand(ReportContext& c)
     options.mustExist = true;
     options.filter = "TXT Files (*.txt)|*.txt|All Files (*.*)|*.*||";
     const std::optional<std::string> path = c.platform.ChooseFile(options);
-    if (!path)
-        return;
-    const ReadOutcome outcome = ReadReportFile(c.form, c.platform, *path, c.refreshGraph);
+    if (path)
+        OpenReportFile(c, *path);
+}
+
+void OpenReportFile(ReportContext& c, const std::string& path)
+{
+    const ReadOutcome outcome = ReadReportFile(c.form, c.platform, path, c.refreshGraph);
     // A file that could not be opened, or not read, does not become the current report.
     if (outcome == ReadOutcome::Loaded || outcome == ReadOutcome::LineError)
-        MakeCurrent(c, *path);
+        MakeCurrent(c, path);
 }
 
 bool WriteReportFile(ReportContext& c, const std::string& path)

@@ -24,6 +24,8 @@ struct ReportContext {
 std::string ReportWindowTitle(const std::string& reportFileName);
 
 void OpenReportCommand(ReportContext& context);
+// The same once the file is chosen: reads `path` into the Form and makes it the current report.
+void OpenReportFile(ReportContext& context, const std::string& path);
 void SaveReportCommand(ReportContext& context);
 void PrintReportCommand(ReportContext& context);
 

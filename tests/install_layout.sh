@@ -11,5 +11,5 @@ for f in bin/coilab share/coilab/coilab.html share/applications/coilab.desktop \
          share/icons/hicolor/scalable/apps/coilab.svg; do
   if [ -e "$prefix/$f" ]; then echo "ok   $f"; else echo "FAIL missing $f"; status=1; fi
 done
-grep -q '^Exec=coilab$' "$prefix/share/applications/coilab.desktop" || { echo "FAIL desktop entry"; status=1; }
+grep -q '^Exec=coilab %f$' "$prefix/share/applications/coilab.desktop" || { echo "FAIL desktop entry"; status=1; }
 exit $status

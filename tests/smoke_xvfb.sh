@@ -2,10 +2,12 @@
 # Starts the real program on a virtual X display with the normal window system
 # plugin, waits for its window, takes a screenshot, closes it with Escape and
 # checks that it exited cleanly.
-#   smoke_xvfb.sh PATH_TO_COILAB OUTPUT_DIR
+# Then starts it again with a saved report, whose name must be in the title.
+#   smoke_xvfb.sh PATH_TO_COILAB OUTPUT_DIR [REPORT]
 set -u
 program=$1
 out=${2:-.}
+report=${3:-}
 mkdir -p "$out"
 
 fail() { echo "FAIL: $*"; cleanup; exit 1; }
@@ -37,6 +39,20 @@ for _ in $(seq 100); do kill -0 "$app" 2>/dev/null || break; sleep 0.1; done
 if kill -0 "$app" 2>/dev/null; then fail "the program did not end on Escape"; fi
 wait "$app"; status=$?
 app=
+[ "$status" -eq 0 ] || fail "exit status $status"
+
+if [ -n "$report" ]; then
+  QT_QPA_PLATFORM=xcb "$program" "$report" &
+  app=$!
+  name=$(basename "$report")
+  window=$(timeout 20 xdotool search --sync --onlyvisible --name "Calcolo Bobine in Aria - $name" 2>/dev/null | head -n 1)
+  [ -n "$window" ] || fail "the report named at start did not open"
+  xdotool windowfocus --sync "$window" 2>/dev/null
+  xdotool key Escape
+  for _ in $(seq 100); do kill -0 "$app" 2>/dev/null || break; sleep 0.1; done
+  wait "$app"; status=$?
+  app=
+  [ "$status" -eq 0 ] || fail "exit status $status with a report"
+fi
 cleanup
-[ "$status" -eq 0 ] || { echo "FAIL: exit status $status"; exit 1; }
-echo "PASS: window shown, screenshot taken, closed by Escape with status 0"
+echo "PASS: window shown, screenshot taken, closed by Escape with status 0${report:+; a report named at start opened}"

@@ -86,6 +86,43 @@ private slots:
         QCOMPARE(f.platform.messages.size(), std::size_t{1});  // "Salvato in" alone
     }
 
+    // A report named at start opens as File > Open opens it: the same fields, title and
+    // messages; a relative name is taken from the current folder, a missing file leaves all as it was.
+    void openNamedAtStart_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("relative");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("absolute") << "coil.txt" << false << QString::fromUtf8(kAppTitle) + " - coil.txt" << "";
+        QTest::newRow("relative") << "coil.txt" << true << QString::fromUtf8(kAppTitle) + " - coil.txt" << "";
+        QTest::newRow("missing") << "none.txt" << true << QString::fromUtf8(kAppTitle) << "none.txt was not found.";
+    }
+    void openNamedAtStart()
+    {
+        QFETCH(QString, name);
+        QFETCH(bool, relative);
+        QFETCH(QString, title);
+        QFETCH(QString, message);
+        QTemporaryDir dir;
+        QVERIFY(test::WriteBytes(dir.filePath("coil.txt"), test::Fixture("report_it.txt")));
+        const QString before = QDir::currentPath();
+        QDir::setCurrent(dir.path());
+        const auto back = qScopeGuard([&] { QDir::setCurrent(before); });
+        test::DialogFixture f;
+        f.dialog->OpenReport((relative ? name : dir.filePath(name)).toStdString());
+        QCOMPARE(f.dialog->windowTitle(), title);
+        if (message.isEmpty()) {
+            QVERIFY(f.platform.messages.empty());
+            QCOMPARE(test::Texts(f.dialog->GetForm(), "Turns; CoilDiameter; CapacitanceMax"),
+                     QStringLiteral("Turns=100; CoilDiameter=30.000; CapacitanceMax=300"));
+        } else {
+            QCOMPARE(f.platform.messages.size(), std::size_t{1});
+            QVERIFY2(QString::fromStdString(f.platform.messages[0].text).endsWith(message),
+                     f.platform.messages[0].text.c_str());
+        }
+    }
+
     void printFromTheMenu()
     {
         test::DialogFixture f;

@@ -37,7 +37,7 @@ void GiveIconAfterFirstPaint(QWidget* window) { window->installEventFilter(new I
 
 }  // namespace
 
-bool CCoilabApp::InitInstance()
+bool CCoilabApp::InitInstance(const std::string& file)
 {
     auto dialog = std::make_unique<CCoilabDlg>(platform_);
     platform_.SetMainWindow(dialog.get());
@@ -47,6 +47,8 @@ bool CCoilabApp::InitInstance()
     QObject::connect(dialog.get(), &QDialog::finished, &loop, &QEventLoop::quit);
     dialog->show();
     GiveIconAfterFirstPaint(dialog.get());
+    if (!file.empty())  // once the window shows, so that its messages have it as their owner
+        QTimer::singleShot(0, dialog.get(), [d = dialog.get(), file] { d->OpenReport(file); });
     loop.exec();
     platform_.SetMainWindow(nullptr);
     return false;

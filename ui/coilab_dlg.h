@@ -59,6 +59,9 @@ public:
     void UpdateMenuChecks();
 
     void FillDefaults();
+    // Opens a report as File > Open does once the file is chosen: the same
+    // messages, the same title. A relative path is taken from the current folder.
+    void OpenReport(const std::string& path);
     void SwitchLanguage(int menu, int language);
     void RelabelControls();
     // Repaints the dialog and, while the graph window is open, refits its fonts and repaints it.
@@ -96,6 +99,7 @@ private:
     void OnFileSave();
     void OnFilePrint();
     report::ReportContext ReportContextNow();
+    report::ReportContext OpeningContext();
     void OnGraphCommand();
     void OnGraphQFrequency() { OnGraphModeCommand(graph::kModeQFrequency); }
     void OnGraphFrequencyCapacitance() { OnGraphModeCommand(graph::kModeFrequencyCapacitance); }

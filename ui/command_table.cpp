@@ -15,6 +15,7 @@
 #include "turns.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
 
 namespace coilab::ui {
 
@@ -163,7 +164,7 @@ report::ReportContext CCoilabDlg::ReportContextNow()
             QCoreApplication::applicationName().toStdString()};
 }
 
-void CCoilabDlg::OnFileOpen()
+report::ReportContext CCoilabDlg::OpeningContext()
 {
     report::ReportContext context = ReportContextNow();
     // the reader refreshes once it has emptied the fields and run the calculations on them
@@ -172,7 +173,19 @@ void CCoilabDlg::OnFileOpen()
         UpdateFieldNotes();
         RefreshGraph();
     };
+    return context;
+}
+
+void CCoilabDlg::OnFileOpen()
+{
+    report::ReportContext context = OpeningContext();
     report::OpenReportCommand(context);
+}
+
+void CCoilabDlg::OpenReport(const std::string& path)
+{
+    report::ReportContext context = OpeningContext();
+    report::OpenReportFile(context, QFileInfo(QString::fromStdString(path)).absoluteFilePath().toStdString());
 }
 
 void CCoilabDlg::OnFileSave()

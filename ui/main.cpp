@@ -1,12 +1,34 @@
 #include "coilab_app.h"
 #include "coilab_version.h"
+#include "program_options.h"
 #include "quick_start.h"
 #include "toolkit_style.h"
 
 #include <QApplication>
 
+#include <cstdio>
+#include <string>
+#include <vector>
+
 int main(int argc, char** argv)
 {
+    // the program's own options first: --help and --version need no display
+    const coilab::ui::ProgramOptions options =
+        coilab::ui::ReadProgramOptions(std::vector<std::string>(argv + 1, argv + argc));
+    switch (options.action) {
+    case coilab::ui::ProgramOptions::Action::Help:
+        std::fputs(coilab::ui::ProgramUsage().c_str(), stdout);
+        return 0;
+    case coilab::ui::ProgramOptions::Action::Version:
+        std::fputs(coilab::ui::ProgramVersion(COILAB_VERSION, COILAB_YEAR).c_str(), stdout);
+        return 0;
+    case coilab::ui::ProgramOptions::Action::Error:
+        std::fprintf(stderr, "coilab: %s\n\n%s", options.error.c_str(), coilab::ui::ProgramUsage().c_str());
+        return 2;
+    case coilab::ui::ProgramOptions::Action::Run:
+        break;
+    }
+
     // The dialog's fixed layout keeps its menu bar in the window: no global
     // menu is asked for, nor a session bus started to ask for one.
     QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
@@ -19,6 +41,6 @@ int main(int argc, char** argv)
     QApplication::setApplicationVersion(QStringLiteral(COILAB_VERSION));
     QGuiApplication::setDesktopFileName(QStringLiteral("coilab"));
     coilab::ui::CCoilabApp theApp;
-    theApp.InitInstance();
+    theApp.InitInstance(options.file);
     return 0;
 }

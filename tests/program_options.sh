@@ -1,0 +1,25 @@
+#!/usr/bin/env bash
+# The real program's own options, with no display at all: --help and
+# --version print and exit 0, an unknown option is an error with the usage.
+#   program_options.sh PATH_TO_COILAB
+set -u
+program=$1
+status=0
+fail() { echo "FAIL: $*"; status=1; }
+nodisplay() { env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$program" "$@"; }
+
+out=$(nodisplay --help 2>/dev/null); code=$?
+[ $code -eq 0 ] || fail "--help exit $code"
+case $out in "Usage: coilab [OPTION] [FILE]"*) ;; *) fail "--help printed: $out" ;; esac
+
+out=$(nodisplay --version 2>/dev/null); code=$?
+[ $code -eq 0 ] || fail "--version exit $code"
+case $out in "Coilab "[0-9]*"Copyright"*) ;; *) fail "--version printed: $out" ;; esac
+
+err=$(nodisplay --bogus 2>&1 >/dev/null); code=$?
+[ $code -eq 2 ] || fail "--bogus exit $code"
+case $err in "coilab: unknown option '--bogus'"*"Usage: coilab"*) ;; *) fail "--bogus said: $err" ;; esac
+[ -z "$(nodisplay --bogus 2>/dev/null)" ] || fail "--bogus wrote to standard output"
+
+[ $status -eq 0 ] && echo "PASS: --help, --version and an unknown option, without a display"
+exit $status
