@@ -326,8 +326,8 @@ private slots:
         QTest::keyClick(f.Edit(FieldId::Turns), Qt::Key_F1);
         QVERIFY(f.dialog->OnCommand(res::ID_HELP_CONTENTS));
         QCOMPARE(f.platform.opened.size(), std::size_t{2});
-        QVERIFY(QString::fromStdString(f.platform.opened[0]).endsWith(QStringLiteral("coilab.html")));
-        QVERIFY(f.platform.messages.empty());  // failures show nothing
+        QVERIFY(QString::fromStdString(f.platform.opened[0]).endsWith(QStringLiteral("coilab.html#it")));
+        QVERIFY(f.platform.messages.empty());  // failures show no message: the help comes in the program's own window
         QVERIFY(f.dialog->isVisible());
     }
 
@@ -393,7 +393,7 @@ private slots:
         if (f.dialog->Language != language)
             seen << (f.dialog->Language == 0 ? "Italian" : "English");
         for (const std::string& opened : f.platform.opened)
-            if (QString::fromStdString(opened).endsWith(QStringLiteral("coilab.html")))
+            if (QString::fromStdString(opened).contains(QStringLiteral("coilab.html#")))
                 seen << "help";
         if (modal == QLatin1String("coilab::ui::CAboutDlg"))
             seen << "About box";

@@ -184,7 +184,8 @@ QAccessibleInterface* ProgramControls(const QString& className, QObject* object)
     // the program's own top-level windows: announced as windows, by their titles
     if (w->isWindow() && (className == QLatin1String("coilab::graph::CVista") ||
                           className == QLatin1String("coilab::ui::CAnalysisWindow") ||
-                          className == QLatin1String("coilab::ui::CDesignWindow")))
+                          className == QLatin1String("coilab::ui::CDesignWindow") ||
+                          className == QLatin1String("coilab::ui::CHelpWindow")))
         return new QAccessibleWidget(w, QAccessible::Window);
     return nullptr;
 }

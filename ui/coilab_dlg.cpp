@@ -13,6 +13,7 @@
 #include "display_rules.h"
 #include "field_changes.h"
 #include "graph_window.h"
+#include "help_window.h"
 #include "inductance.h"
 #include "label_table.h"
 #include "menu_template.h"
@@ -257,6 +258,8 @@ void CCoilabDlg::SwitchLanguage(int menu, int language)
         analysisWindow_->Relabel();
     if (designWindow_)
         designWindow_->Relabel();
+    if (helpWindow_)
+        helpWindow_->Relabel(Language);
     if (graphWindow_)
         graphWindow_->UpdateAccessibleName();
 }

@@ -38,6 +38,7 @@ namespace coilab::ui {
 
 class CAnalysisWindow;
 class CDesignWindow;
+class CHelpWindow;
 
 class CCoilabDlg : public QDialog {
     Q_OBJECT
@@ -70,6 +71,7 @@ public:
     graph::CVista& GetGraphWindow();  // made on first use
     CAnalysisWindow& GetAnalysisWindow();  // made on first use
     CDesignWindow& GetDesignWindow();      // made on first use
+    CHelpWindow* GetHelpWindow() const { return helpWindow_.get(); }  // nothing until it was needed
     // The print dialog the graph window asks for its page (the toolkit's, unless set).
     void SetGraphPrinterChooser(std::function<std::unique_ptr<QPrinter>()> choose) { graphPrinter_ = std::move(choose); }
 
@@ -92,6 +94,7 @@ private:
     void OnAbout();
     void OnCalculator();
     void OnHelpCommand();
+    void ShowOwnHelp();
     void OnLanguageItalian();
     void OnLanguageEnglish();
     void OnExit();
@@ -142,6 +145,7 @@ private:
     std::unique_ptr<graph::CVista> graphWindow_;  // made on first use
     std::unique_ptr<CAnalysisWindow> analysisWindow_;  // made on first use
     std::unique_ptr<CDesignWindow> designWindow_;      // made on first use
+    std::unique_ptr<CHelpWindow> helpWindow_;          // made when no desktop program opens the help
     std::function<std::unique_ptr<QPrinter>()> graphPrinter_;
     StaleResults stale_;
 };

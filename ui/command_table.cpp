@@ -5,6 +5,7 @@
 #include "about_dlg.h"
 #include "analysis_window.h"
 #include "design_window.h"
+#include "help_window.h"
 #include "graph_window.h"
 #include "inductance.h"
 #include "menu_template.h"
@@ -16,6 +17,8 @@
 
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QPointer>
+#include <QUrl>
 
 namespace coilab::ui {
 
@@ -143,8 +146,26 @@ void CCoilabDlg::OnCalculator()
 
 void CCoilabDlg::OnHelpCommand()
 {
-    // a failure shows nothing: the program stays usable
-    platform_.OpenDocument(GetHelpFilePath().toStdString());
+    // The desktop's browser at the language's section; when no opener takes it
+    // (none installed, or it fails), the program's own help window.
+    const QString path = GetHelpFilePath();
+    if (!QFileInfo::exists(path)) {
+        ShowOwnHelp();
+        return;
+    }
+    QUrl page = QUrl::fromLocalFile(path);
+    page.setFragment(HelpSection(Language));
+    platform_.OpenAddress(page.toString(QUrl::FullyEncoded).toStdString(), [dialog = QPointer<CCoilabDlg>(this)](bool opened) {
+        if (!opened && dialog)
+            dialog->ShowOwnHelp();
+    });
+}
+
+void CCoilabDlg::ShowOwnHelp()
+{
+    if (!helpWindow_)
+        helpWindow_ = std::make_unique<CHelpWindow>();
+    helpWindow_->ShowPage(GetHelpFilePath(), Language);
 }
 
 void CCoilabDlg::OnLanguageItalian() { SwitchLanguage(IDR_MENU_ITALIAN, 0); }

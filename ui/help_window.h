@@ -1,0 +1,38 @@
+#pragma once
+// The help page in a window of the program's own, for when no desktop program
+// opens it: the page beside the program (or, when that is missing, the copy
+// built into it), at the section of the program's language, readable under a
+// light or a dark theme. Escape closes it.
+
+#include <QString>
+#include <QWidget>
+
+class QTextBrowser;
+
+namespace coilab::ui {
+
+class CHelpWindow : public QWidget {
+    Q_OBJECT
+public:
+    CHelpWindow();
+
+    // Shows the page at the section of `language` (0 Italian), from `path`
+    // when that file can be read, else from the program's own copy.
+    void ShowPage(const QString& path, int language);
+    void Relabel(int language);
+    QTextBrowser* Browser() const { return browser_; }
+    // Where the shown page came from: the file's path, or the built-in copy's address.
+    QString Origin() const { return origin_; }
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    QTextBrowser* browser_ = nullptr;
+    QString origin_;
+};
+
+// The section of the help page for a language: "it" or "en".
+QString HelpSection(int language);
+
+}  // namespace coilab::ui
