@@ -29,6 +29,8 @@ struct FileDialogOptions {
     bool hideReadOnly = true;
     // "Description (*.a)|*.a|Description (*.*)|*.*||"; the first choice is the initial one
     std::string filter;
+    // When set, told which of the filter's choices (from 0) was chosen at the end.
+    int* chosenFilter = nullptr;
 };
 
 class Platform {

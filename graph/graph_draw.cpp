@@ -20,11 +20,12 @@ AxisNames AxisNamesOf(int mode)
     }
 }
 
-void DrawGraph(DrawSurface& surface, const Form& form, int mode, const Rect& plot, const Margins& margins)
+void DrawGraph(DrawSurface& surface, const Form& form, int mode, const Rect& plot, const Margins& margins,
+               const GraphColours& colours)
 {
-    surface.FillRect(plot, kGraphBlack);
+    surface.FillRect(plot, colours.ground);
     surface.Save();
-    surface.SelectPen(PenStyle::Dotted, kGridGreen);
+    surface.SelectPen(PenStyle::Dotted, colours.grid);
     const std::array<double, 11> sx = TickDistances(plot.Width());
     for (double s : sx) {
         const int x = static_cast<int>(std::floor(plot.left + s + 0.5));
@@ -37,8 +38,8 @@ void DrawGraph(DrawSurface& surface, const Form& form, int mode, const Rect& plo
     }
     const GraphRanges ranges = ReadGraphRanges(form, mode);
     if (IsGraphDrawable(form) && mode >= kModeQFrequency && mode <= kModeQCapacitance) {
-        surface.SelectPen(PenStyle::Solid, kCurveGreen);
-        surface.SetTextColour(kCurveGreen);
+        surface.SelectPen(PenStyle::Solid, colours.curve);
+        surface.SetTextColour(colours.curve);
         DrawCurve(surface, form, mode, plot, margins, ranges);
     }
     surface.Restore();

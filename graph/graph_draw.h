@@ -1,6 +1,7 @@
 #pragma once
 // Paints the tuning graph: a black plot with a dotted dark-green grid and,
-// when the Form can be drawn, the axis names, the curve and the tick labels.
+// when the Form can be drawn, the axis names, the curve and the tick labels;
+// on paper the same drawing in dark on white.
 
 #include "draw_surface.h"
 
@@ -10,8 +11,19 @@ inline constexpr Colour kGraphBlack{0, 0, 0};
 inline constexpr Colour kGridGreen{0, 128, 0};
 inline constexpr Colour kCurveGreen{0, 255, 0};
 
+// The ground, the grid and the curve with its labels.
+struct GraphColours {
+    Colour ground;
+    Colour grid;
+    Colour curve;
+};
+inline constexpr GraphColours kScreenColours{kGraphBlack, kGridGreen, kCurveGreen};
+// For paper: a white ground, a grey grid, a dark green curve and dark labels.
+inline constexpr GraphColours kPaperColours{{255, 255, 255}, {120, 120, 120}, {0, 90, 0}};
+
 // The whole graph into the plot rectangle; margins lie around it.
-void DrawGraph(DrawSurface& surface, const Form& form, int mode, const Rect& plot, const Margins& margins);
+void DrawGraph(DrawSurface& surface, const Form& form, int mode, const Rect& plot, const Margins& margins,
+               const GraphColours& colours = kScreenColours);
 
 // Axis names, curve and tick labels; DrawGraph calls it for a drawable Form.
 void DrawCurve(DrawSurface& surface, const Form& form, int mode, const Rect& plot, const Margins& margins,

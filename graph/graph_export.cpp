@@ -1,5 +1,6 @@
 #include "graph_export.h"
 
+#include "graph_caption.h"
 #include "graph_draw.h"
 #include "qpainter_surface.h"
 
@@ -20,11 +21,53 @@ Rect PlotArea(const QRect& area, const Margins& margins)
 }
 
 void PaintGraph(QPainter& painter, const QRect& area, const Form& form, int mode, const Margins& margins,
-                const GraphFonts& fonts)
+                const GraphFonts& fonts, const GraphColours& colours, int lineWidth)
 {
-    painter.fillRect(area, Qt::black);
-    QPainterSurface surface(painter, fonts);
-    DrawGraph(surface, form, mode, PlotArea(area, margins), margins);
+    painter.fillRect(area, QColor(colours.ground.r, colours.ground.g, colours.ground.b));
+    QPainterSurface surface(painter, fonts, lineWidth);
+    DrawGraph(surface, form, mode, PlotArea(area, margins), margins, colours);
+}
+
+void PaintPaperGraph(QPainter& painter, const QRect& area, const Form& form, int mode, int language)
+{
+    painter.fillRect(area, Qt::white);
+    // the caption in a band at the top: a line each, in a font small enough for
+    // the longest to fit (down to a readable size, then wrapped)
+    QStringList lines;
+    for (const std::string& line : GraphCaption(form, mode, language))
+        lines << QString::fromStdString(line);
+    const int indent = std::max(8, area.width() / 40);
+    const int room = std::max(1, area.width() - 2 * indent);
+    int cell = std::max(8, area.height() / 34);
+    const auto widest = [&](const QFontMetrics& m) {
+        int w = 0;
+        for (const QString& line : lines)
+            w = std::max(w, m.horizontalAdvance(line));
+        return w;
+    };
+    while (cell > 8 && widest(QFontMetrics(GraphFont(cell), painter.device())) > room)
+        --cell;
+    const QFont font = GraphFont(cell);
+    const QFontMetrics metrics(font, painter.device());
+    const QRect text = metrics.boundingRect(QRect(0, 0, room, area.height()), Qt::TextWordWrap, lines.join('\n'));
+    const int band = text.height() + cell;
+    painter.save();
+    painter.setFont(font);
+    painter.setPen(Qt::black);
+    painter.drawText(QRect(area.left() + indent, area.top() + cell / 2, room, text.height()), Qt::TextWordWrap,
+                     lines.join('\n'));
+    painter.restore();
+
+    const QRect graphArea(area.left(), area.top() + band, area.width(), area.height() - band);
+    const Margins margins = GraphMargins(graphArea.width(), graphArea.height());
+    GraphFonts fonts;
+    QPaintDevice* device = painter.device();
+    FitGraphFonts(form, margins,
+                  [device](const std::string& text, int cellHeight) {
+                      return QFontMetrics(GraphFont(cellHeight), device).horizontalAdvance(QString::fromStdString(text));
+                  },
+                  fonts);
+    PaintGraph(painter, graphArea, form, mode, margins, fonts, kPaperColours, std::max(1, graphArea.height() / 1000));
 }
 
 QImage GraphImage(const Form& form, const GraphState& state, QSize size)
@@ -35,7 +78,16 @@ QImage GraphImage(const Form& form, const GraphState& state, QSize size)
     return image;
 }
 
-bool SaveGraphSvg(const QString& path, const Form& form, const GraphState& state, QSize size, const QString& title)
+QImage PaperImage(const Form& form, int mode, QSize size, int language)
+{
+    QImage image(size, QImage::Format_RGB32);
+    QPainter painter(&image);
+    PaintPaperGraph(painter, image.rect(), form, mode, language);
+    return image;
+}
+
+bool SaveGraphSvg(const QString& path, const Form& form, const GraphState& state, QSize size, const QString& title,
+                  bool paper, int language)
 {
     QSvgGenerator svg;
     svg.setFileName(path);
@@ -45,35 +97,30 @@ bool SaveGraphSvg(const QString& path, const Form& form, const GraphState& state
     QPainter painter;
     if (!painter.begin(&svg))
         return false;
-    PaintGraph(painter, QRect(QPoint(0, 0), size), form, state.GraphMode, state.margins, state.fonts);
+    if (paper)
+        PaintPaperGraph(painter, QRect(QPoint(0, 0), size), form, state.GraphMode, language);
+    else
+        PaintGraph(painter, QRect(QPoint(0, 0), size), form, state.GraphMode, state.margins, state.fonts);
     return painter.end() && QFile(path).size() > 0;
 }
 
-bool PaintGraphPage(QPagedPaintDevice& device, const Form& form, int mode)
+bool PaintGraphPage(QPagedPaintDevice& device, const Form& form, int mode, int language)
 {
     QPainter painter;
     if (!painter.begin(&device))
         return false;
-    const QRect page(0, 0, device.width(), device.height());
-    const Margins margins = GraphMargins(page.width(), page.height());
-    GraphFonts fonts;
-    FitGraphFonts(form, margins,
-                  [&device](const std::string& text, int cellHeight) {
-                      return QFontMetrics(GraphFont(cellHeight), &device).horizontalAdvance(QString::fromStdString(text));
-                  },
-                  fonts);
-    PaintGraph(painter, page, form, mode, margins, fonts);
+    PaintPaperGraph(painter, QRect(0, 0, device.width(), device.height()), form, mode, language);
     return painter.end();
 }
 
-bool SaveGraphPdf(const QString& path, const Form& form, int mode, const QString& title)
+bool SaveGraphPdf(const QString& path, const Form& form, int mode, const QString& title, int language)
 {
     QPdfWriter pdf(path);
     pdf.setTitle(title);
     pdf.setCreator(QStringLiteral("Coilab"));
     pdf.setResolution(150);
     pdf.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Landscape, QMarginsF(0, 0, 0, 0)));
-    return PaintGraphPage(pdf, form, mode) && QFile(path).size() > 0;
+    return PaintGraphPage(pdf, form, mode, language) && QFile(path).size() > 0;
 }
 
 }  // namespace coilab::graph

@@ -1,8 +1,10 @@
 #pragma once
 // The graph outside its window: one routine draws it on any Qt paint device
 // (the screen, an image, an SVG drawing, a PDF page, a printer), and the
-// exports below use it.
+// exports below use it. On paper (printing, PDF, and images saved light) it
+// is dark on white, with a caption naming the coil and the capacitor.
 
+#include "graph_draw.h"
 #include "graph_state.h"
 
 #include <QImage>
@@ -17,21 +19,30 @@ namespace coilab::graph {
 // The plot inside `area`: the area less the margins on every side.
 Rect PlotArea(const QRect& area, const Margins& margins);
 
-// The graph in `area`, with these margins and fonts: a black ground, then DrawGraph.
+// The graph in `area`, with these margins and fonts: the ground, then DrawGraph,
+// its lines `lineWidth` device pixels wide (0: one).
 void PaintGraph(QPainter& painter, const QRect& area, const Form& form, int mode, const Margins& margins,
-                const GraphFonts& fonts);
+                const GraphFonts& fonts, const GraphColours& colours = kScreenColours, int lineWidth = 0);
 
-// The graph as its window shows it, `size` pixels.
+// The graph on paper in `area`: white, the caption of GraphCaption in the
+// program's language in a band at the top, the graph below with margins and
+// fonts for its size as measured on the painter's device.
+void PaintPaperGraph(QPainter& painter, const QRect& area, const Form& form, int mode, int language);
+
+// The graph as its window shows it, `size` pixels; or its paper version.
 QImage GraphImage(const Form& form, const GraphState& state, QSize size);
+QImage PaperImage(const Form& form, int mode, QSize size, int language);
 
-// The same as an SVG drawing of `size`, titled `title`; false when the file cannot be written.
-bool SaveGraphSvg(const QString& path, const Form& form, const GraphState& state, QSize size, const QString& title);
+// The same as an SVG drawing of `size`, titled `title`, as on the screen or on
+// paper; false when the file cannot be written.
+bool SaveGraphSvg(const QString& path, const Form& form, const GraphState& state, QSize size, const QString& title,
+                  bool paper = false, int language = 0);
 
-// On every page of a paged device (a PDF or a printer): its own margins and
-// fonts for the page's size. False when the device cannot be painted on.
-bool PaintGraphPage(QPagedPaintDevice& device, const Form& form, int mode);
+// On every page of a paged device (a PDF or a printer): the paper version for
+// the page's size. False when the device cannot be painted on.
+bool PaintGraphPage(QPagedPaintDevice& device, const Form& form, int mode, int language);
 
-// A4 landscape PDF titled `title`; false when the file cannot be written.
-bool SaveGraphPdf(const QString& path, const Form& form, int mode, const QString& title);
+// A4 landscape PDF titled `title`, on paper; false when the file cannot be written.
+bool SaveGraphPdf(const QString& path, const Form& form, int mode, const QString& title, int language);
 
 }  // namespace coilab::graph

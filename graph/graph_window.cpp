@@ -2,6 +2,7 @@
 
 #include "app_texts.h"
 #include "bilingual.h"
+#include "graph_caption.h"
 #include "graph_draw.h"
 #include "graph_export.h"
 #include "qpainter_surface.h"
@@ -48,21 +49,7 @@ int CVista::ViewCommand(int mode)
     }
 }
 
-QString CVista::ViewName(int mode, int language)
-{
-    static constexpr Bilingual kQFrequency{"Q in funzione della frequenza", "Q against frequency"};
-    static constexpr Bilingual kFrequencyCapacitance{"Frequenza in funzione della capacit\xC3\xA0",
-                                                     "Frequency against capacitance"};
-    static constexpr Bilingual kQCapacitance{"Q in funzione della capacit\xC3\xA0", "Q against capacitance"};
-    switch (mode) {
-    case kModeQFrequency:
-        return QString::fromUtf8(kQFrequency.pick(language));
-    case kModeFrequencyCapacitance:
-        return QString::fromUtf8(kFrequencyCapacitance.pick(language));
-    default:
-        return QString::fromUtf8(kQCapacitance.pick(language));
-    }
-}
+QString CVista::ViewName(int mode, int language) { return QString::fromUtf8(ViewNameText(mode, language)); }
 
 void CVista::OpenGraphWindow()
 {
@@ -252,9 +239,13 @@ void CVista::UpdateAccessibleName()
 
 void CVista::SaveImage()
 {
+    // the screen's colours, or the light version for paper with its caption (the PDF always is)
     static constexpr Bilingual kFilter{
-        "Immagine PNG (*.png)|*.png|Disegno SVG (*.svg)|*.svg|Documento PDF (*.pdf)|*.pdf||",
-        "PNG image (*.png)|*.png|SVG drawing (*.svg)|*.svg|PDF document (*.pdf)|*.pdf||"};
+        "Immagine PNG (*.png)|*.png|Disegno SVG (*.svg)|*.svg|Documento PDF (*.pdf)|*.pdf|"
+        "Immagine PNG chiara, con didascalia (*.png)|*.png|Disegno SVG chiaro, con didascalia (*.svg)|*.svg||",
+        "PNG image (*.png)|*.png|SVG drawing (*.svg)|*.svg|PDF document (*.pdf)|*.pdf|"
+        "Light PNG image, with caption (*.png)|*.png|Light SVG drawing, with caption (*.svg)|*.svg||"};
+    constexpr int kFirstLight = 3;  // the filters from here on are the light versions
     static constexpr Bilingual kFailed{"Impossibile salvare l'immagine in\n\n", "Could not save the image to\n\n"};
     if (!services_.platform)
         return;
@@ -265,18 +256,22 @@ void CVista::SaveImage()
     options.initialName = "Coilab.png";
     options.confirmOverwrite = true;
     options.filter = kFilter.pick(language);
+    int filter = 0;
+    options.chosenFilter = &filter;
     const std::optional<std::string> chosen = services_.platform->ChooseFile(options);
     if (!chosen)
         return;
     const QString path = QString::fromStdString(*chosen);
     const QString suffix = path.section('.', -1).toLower();
+    const bool light = filter >= kFirstLight;
     bool saved = false;
     if (suffix == QLatin1String("svg"))
-        saved = SaveGraphSvg(path, form_, state_, size(), windowTitle());
+        saved = SaveGraphSvg(path, form_, state_, size(), windowTitle(), light, language);
     else if (suffix == QLatin1String("pdf"))
-        saved = SaveGraphPdf(path, form_, state_.GraphMode, windowTitle());
+        saved = SaveGraphPdf(path, form_, state_.GraphMode, windowTitle(), language);
     else
-        saved = GraphImage(form_, state_, size()).save(path, "PNG");
+        saved = (light ? PaperImage(form_, state_.GraphMode, size(), language) : GraphImage(form_, state_, size()))
+                    .save(path, "PNG");
     if (!saved)
         services_.platform->ShowMessage(kFailed.pick(language) + *chosen, MessageIcon::Warning);
 }
@@ -289,7 +284,7 @@ void CVista::PrintGraph()
     if (!printer)
         return;  // cancelled
     printer->setDocName(windowTitle());
-    if (PaintGraphPage(*printer, form_, state_.GraphMode) || !services_.platform)
+    if (PaintGraphPage(*printer, form_, state_.GraphMode, services_.language()) || !services_.platform)
         return;
     const QString where = printer->outputFileName().isEmpty() ? printer->printerName() : printer->outputFileName();
     services_.platform->ShowMessage(kPrintingFailed.pick(services_.language()) + where.toStdString(),

@@ -34,8 +34,9 @@ QFont GraphFont(int cellHeight)
     return f;
 }
 
-QPainterSurface::QPainterSurface(QPainter& painter, const GraphFonts& fonts)
-    : painter_(painter), textFont_(GraphFont(std::max(1, fonts.text))), slantFont_(GraphFont(std::max(1, fonts.slant)))
+QPainterSurface::QPainterSurface(QPainter& painter, const GraphFonts& fonts, int lineWidth)
+    : painter_(painter), textFont_(GraphFont(std::max(1, fonts.text))), slantFont_(GraphFont(std::max(1, fonts.slant))),
+      lineWidth_(lineWidth)
 {
     painter_.setBackgroundMode(Qt::OpaqueMode);
 }
@@ -53,7 +54,7 @@ void QPainterSurface::FillRect(const Rect& r, Colour c)
 void QPainterSurface::SelectPen(PenStyle style, Colour c)
 {
     QPen pen(ToQColor(c));
-    pen.setWidth(0);  // cosmetic: one device pixel
+    pen.setWidth(lineWidth_);  // 0: cosmetic, one device pixel
     pen.setStyle(style == PenStyle::Dotted ? Qt::DotLine : Qt::SolidLine);
     pen.setCapStyle(Qt::FlatCap);
     painter_.setPen(pen);

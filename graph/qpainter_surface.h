@@ -14,7 +14,8 @@ QFont GraphFont(int cellHeight);
 
 class QPainterSurface : public DrawSurface {
 public:
-    QPainterSurface(QPainter& painter, const GraphFonts& fonts);
+    // `lineWidth` in device pixels; 0 draws one device pixel wide, as on the screen.
+    QPainterSurface(QPainter& painter, const GraphFonts& fonts, int lineWidth = 0);
 
     void Save() override;
     void Restore() override;
@@ -35,6 +36,7 @@ private:
     QFont slantFont_;
     bool slant_ = false;
     QColor textColour_ = Qt::black;
+    int lineWidth_ = 0;
 };
 
 }  // namespace coilab::graph

@@ -6,6 +6,7 @@
 #include "artwork.h"
 #include "coilab_dlg.h"
 #include "design_window.h"
+#include "graph_export.h"
 #include "graph_window.h"
 #include "resource.h"
 #include "support/scripted_platform.h"
@@ -37,6 +38,10 @@ int main(int argc, char** argv)
     graph.resize(640, 480);
     QCoreApplication::processEvents();
     if (!graph.grab().save(out.filePath(QStringLiteral("graph.png"))))
+        return 1;
+    // the same on paper, as printed and in a PDF: a landscape page at 100 dpi
+    if (!graph::PaperImage(dialog.GetForm(), dialog.Graph.GraphMode, QSize(1169, 827), dialog.Language)
+             .save(out.filePath(QStringLiteral("graph-paper.png"))))
         return 1;
     dialog.OnCommand(res::ID_VIEW_ANALYSIS);  // the same coil and range, in English
     ui::CAnalysisWindow& analysis = dialog.GetAnalysisWindow();

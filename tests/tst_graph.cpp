@@ -1,4 +1,5 @@
 // The graph's arithmetic and drawing, checked through a recording surface.
+#include "graph_caption.h"
 #include "graph_draw.h"
 #include "graph_math.h"
 #include "support/form_text.h"
@@ -63,6 +64,58 @@ private slots:
         QVERIFY(s.LinesOf(PenStyle::Solid).empty());
         QVERIFY(s.texts.empty());
         QCOMPARE(s.calls.first(), QStringLiteral("fill 20,10,310,315 0,0,0"));
+    }
+
+    // On paper the same drawing in dark on white: a white plot, a grey dotted grid, the
+    // curve and its labels dark green.
+    void paperColours()
+    {
+        MemoryForm form;
+        test::Fill(form, kExample);
+        test::RecordingSurface s;
+        DrawGraph(s, form, kModeFrequencyCapacitance, {20, 10, 310, 315}, {25, 25}, kPaperColours);
+        QCOMPARE(s.calls.first(), QStringLiteral("fill 20,10,310,315 255,255,255"));
+        QCOMPARE(s.LinesOf(PenStyle::Dotted).front().colour, (Colour{120, 120, 120}));
+        QCOMPARE(s.LinesOf(PenStyle::Solid).front().colour, (Colour{0, 90, 0}));
+        QCOMPARE(s.textColour, (Colour{0, 90, 0}));
+    }
+
+    // The caption names the view, the coil and the capacitor as the fields hold them.
+    void caption_data()
+    {
+        QTest::addColumn<QString>("fields");
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<int>("language");
+        QTest::addColumn<QString>("first");
+        QTest::addColumn<QString>("second");
+        const QString coil = "Turns=100; CoilDiameter=30; WireDiameter=0.5; TurnSpacing=0; Inductance=143.680; "
+                             "CapacitanceMax=300; CapacitanceMin=10";
+        QTest::newRow("Italian") << coil << kModeFrequencyCapacitance << 0
+                                 << QString::fromUtf8("Coilab - Grafico — Frequenza in funzione della capacità")
+                                 << QString::fromUtf8("Bobina: 100 spire, diametro nucleo 30 mm, filo 0.5 mm, spaziatura 0 mm, "
+                                                      "L 143.680 µH; condensatore da 10 a 300 pF");
+        QTest::newRow("English, Q against frequency") << coil << kModeQFrequency << 1
+                                                      << QString::fromUtf8("Coilab - Grafico — Q against frequency")
+                                                      << QString::fromUtf8("Coil: 100 turns, coil diameter 30 mm, wire 0.5 mm, "
+                                                                           "spacing 0 mm, L 143.680 µH; capacitor from 10 to 300 pF");
+        QTest::newRow("empty and padded fields") << "Turns= 12 ; Inductance=" << kModeQCapacitance << 1
+                                                 << QString::fromUtf8("Coilab - Grafico — Q against capacitance")
+                                                 << QString::fromUtf8("Coil: 12 turns, coil diameter — mm, wire — mm, spacing — mm, "
+                                                                      "L — µH; capacitor from — to — pF");
+    }
+    void caption()
+    {
+        QFETCH(QString, fields);
+        QFETCH(int, mode);
+        QFETCH(int, language);
+        QFETCH(QString, first);
+        QFETCH(QString, second);
+        MemoryForm form;
+        test::Fill(form, fields);
+        const std::vector<std::string> lines = GraphCaption(form, mode, language);
+        QCOMPARE(int(lines.size()), 2);
+        QCOMPARE(QString::fromStdString(lines[0]), first);
+        QCOMPARE(QString::fromStdString(lines[1]), second);
     }
 
     void margins_data()

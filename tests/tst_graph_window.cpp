@@ -60,6 +60,44 @@ QString Poppler(const QString& tool, const QStringList& arguments)
     return QString::fromUtf8(process.readAllStandardOutput());
 }
 
+// The share of an image's pixels that are white, and whether any is dark green
+// (the paper curve) or bright green (the screen's).
+struct Inks {
+    double white = 0;
+    bool darkGreen = false;
+    bool brightGreen = false;
+};
+Inks InksOf(const QImage& image)
+{
+    Inks inks;
+    qint64 white = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            white += c.lightness() > 250;
+            inks.darkGreen |= c.green() > 60 && c.green() < 130 && c.red() < 40 && c.blue() < 40;
+            inks.brightGreen |= c.green() > 200 && c.red() < 60 && c.blue() < 60;
+        }
+    inks.white = double(white) / (double(image.width()) * image.height());
+    return inks;
+}
+
+// The first page of a PDF as an image, through poppler's pdftoppm.
+QImage PdfPage(const QString& pdf)
+{
+    QTemporaryDir dir;
+    QProcess process;
+    process.start(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("40"),
+                                               QStringLiteral("-singlefile"), pdf, dir.filePath(QStringLiteral("page"))});
+    if (!process.waitForFinished() || process.exitCode() != 0)
+        return {};
+    return QImage(dir.filePath(QStringLiteral("page.png")));
+}
+
+// The caption of the example's graph: "Inductance=100; CapacitanceMax=300; CapacitanceMin=10" and no coil.
+const char* const kCaptionIt = "Bobina: \xE2\x80\x94 spire, diametro nucleo \xE2\x80\x94 mm, filo \xE2\x80\x94 mm, spaziatura "
+                               "\xE2\x80\x94 mm, L 100 \xC2\xB5H; condensatore da 10 a 300 pF";
+
 }  // namespace
 
 class GraphWindowTest : public QObject {
@@ -334,17 +372,23 @@ private slots:
 
     // Saved as the chosen name's kind: PNG is the window's own pixels, SVG
     // keeps the curve as one line of points, PDF is one A4 landscape page with
-    // the same tick labels.
+    // the same tick labels, light and captioned for paper; PNG and SVG are too
+    // when the light type is chosen.
     void savesTheImage_data()
     {
         QTest::addColumn<QString>("name");
-        QTest::newRow("PNG") << QStringLiteral("grafico.png");
-        QTest::newRow("SVG") << QStringLiteral("grafico.svg");
-        QTest::newRow("PDF") << QStringLiteral("grafico.pdf");
+        QTest::addColumn<int>("filter");  // the type chosen in the dialog
+        QTest::newRow("PNG") << QStringLiteral("grafico.png") << 0;
+        QTest::newRow("SVG") << QStringLiteral("grafico.svg") << 1;
+        QTest::newRow("PDF") << QStringLiteral("grafico.pdf") << 2;
+        QTest::newRow("light PNG") << QStringLiteral("grafico.png") << 3;
+        QTest::newRow("light SVG") << QStringLiteral("grafico.svg") << 4;
     }
     void savesTheImage()
     {
         QFETCH(QString, name);
+        QFETCH(int, filter);
+        const bool light = filter >= 3;
         QTemporaryDir dir;
         const QString path = dir.filePath(name);
         DialogFixture f;
@@ -354,25 +398,37 @@ private slots:
         w.resize(600, 480);
         QVERIFY(QTest::qWaitForWindowExposed(&w));
         f.platform.chosenFiles.push_back(path.toStdString());
+        f.platform.chosenFilter = filter;
         w.SaveImage();
         QVERIFY(f.platform.messages.empty());
         QCOMPARE(int(f.platform.fileDialogs.size()), 1);
         const FileDialogOptions& asked = f.platform.fileDialogs.back();
         QVERIFY(asked.save && asked.confirmOverwrite);
         QCOMPARE(QString::fromStdString(asked.filter),
-                 QStringLiteral("Immagine PNG (*.png)|*.png|Disegno SVG (*.svg)|*.svg|Documento PDF (*.pdf)|*.pdf||"));
+                 QStringLiteral("Immagine PNG (*.png)|*.png|Disegno SVG (*.svg)|*.svg|Documento PDF (*.pdf)|*.pdf|"
+                                "Immagine PNG chiara, con didascalia (*.png)|*.png|"
+                                "Disegno SVG chiaro, con didascalia (*.svg)|*.svg||"));
         QCOMPARE(QString::fromStdString(asked.initialName), QStringLiteral("Coilab.png"));
 
         QFile file(path);
         QVERIFY(file.open(QIODevice::ReadOnly));
         const QByteArray bytes = file.readAll();
-        if (name.endsWith(".png")) {
+        if (name.endsWith(".png") && !light) {
             const QImage saved(path);
             QCOMPARE(saved.size(), QSize(600, 480));
             QCOMPARE(saved.convertToFormat(QImage::Format_RGB32),
                      w.grab().toImage().convertToFormat(QImage::Format_RGB32));
+        } else if (name.endsWith(".png")) {
+            const QImage saved(path);
+            QCOMPARE(saved.size(), QSize(600, 480));
+            const Inks inks = InksOf(saved);
+            QVERIFY2(inks.white > 0.8, qPrintable(QString::number(inks.white)));
+            QVERIFY(inks.darkGreen && !inks.brightGreen);
         } else if (name.endsWith(".svg")) {
             QVERIFY(bytes.contains("<title>Coilab - Grafico</title>"));
+            // the screen's black ground, or paper's white with the caption
+            QCOMPARE(bytes.contains("fill=\"#ffffff\""), light);
+            QCOMPARE(bytes.contains(QByteArray(kCaptionIt).replace("\xC2\xB5", "&#xb5;")) || bytes.contains(kCaptionIt), light);
             QVERIFY(bytes.contains("viewBox=\"0 0 600 480\""));
             // the curve from 10 pF to 300 pF in one polyline of its 101 samples
             const QRegularExpression polyline(QStringLiteral("<polyline[^>]*points=\"([^\"]*)\""));
@@ -390,6 +446,12 @@ private slots:
             const QString text = Poppler(QStringLiteral("pdftotext"), {path, QStringLiteral("-")});
             for (const char* label : {"C [pF]", "F [KHz]", "5033", "919"})  // the slanted ones come out in pieces
                 QVERIFY2(text.contains(QLatin1String(label)), qPrintable(text));
+            // on paper: white, the curve dark, the coil and the capacitor named
+            QVERIFY2(text.contains(QString::fromUtf8("Coilab - Grafico — Frequenza in funzione della capacità")), qPrintable(text));
+            QVERIFY2(text.contains(QString::fromUtf8(kCaptionIt)), qPrintable(text));
+            const Inks inks = InksOf(PdfPage(path));
+            QVERIFY2(inks.white > 0.8, qPrintable(QString::number(inks.white)));
+            QVERIFY(inks.darkGreen && !inks.brightGreen);
         }
     }
 
@@ -403,7 +465,8 @@ private slots:
         w.SaveImage();  // cancelled: nothing written, nothing said
         QVERIFY(f.platform.messages.empty());
         QCOMPARE(QString::fromStdString(f.platform.fileDialogs.back().filter),
-                 QStringLiteral("PNG image (*.png)|*.png|SVG drawing (*.svg)|*.svg|PDF document (*.pdf)|*.pdf||"));
+                 QStringLiteral("PNG image (*.png)|*.png|SVG drawing (*.svg)|*.svg|PDF document (*.pdf)|*.pdf|"
+                                "Light PNG image, with caption (*.png)|*.png|Light SVG drawing, with caption (*.svg)|*.svg||"));
         for (const char* name : {"/nonexistent-folder/grafico.png", "/nonexistent-folder/grafico.svg",
                                  "/nonexistent-folder/grafico.pdf"}) {
             f.platform.chosenFiles.push_back(name);
@@ -492,6 +555,18 @@ private slots:
         const QString text = Poppler(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
         for (const char* label : {"C [pF]", "F [KHz]", "5033", "919"})  // the slanted ones come out in pieces
             QVERIFY2(text.contains(QLatin1String(label)), qPrintable(text));
+        // on paper, in the program's language: white, the curve dark, the caption
+        QVERIFY2(text.contains(QString::fromUtf8(kCaptionIt)), qPrintable(text));
+        const Inks inks = InksOf(PdfPage(pdf));
+        QVERIFY2(inks.white > 0.8, qPrintable(QString::number(inks.white)));
+        QVERIFY(inks.darkGreen && !inks.brightGreen);
+        f.dialog->OnCommand(res::ID_LANGUAGE_ENGLISH);
+        QFile::remove(pdf);
+        w.PrintGraph();
+        QVERIFY2(Poppler(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")})
+                     .contains(QString::fromUtf8("Coil: — turns, coil diameter — mm, wire — mm, spacing — mm, L 100 µH; "
+                                                 "capacitor from 10 to 300 pF")),
+                 "the English caption");
     }
 };
 

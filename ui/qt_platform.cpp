@@ -126,6 +126,8 @@ std::optional<std::string> QtPlatform::ChooseFile(const FileDialogOptions& optio
         dialog.selectFile(QString::fromStdString(options.initialName));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return std::nullopt;
+    if (options.chosenFilter)
+        *options.chosenFilter = static_cast<int>(std::max<qsizetype>(0, filters.indexOf(dialog.selectedNameFilter())));
     return dialog.selectedFiles().first().toStdString();
 }
 

@@ -50,6 +50,8 @@ public:
     std::optional<std::string> ChooseFile(const FileDialogOptions& options) override
     {
         fileDialogs.push_back(options);
+        if (options.chosenFilter)
+            *options.chosenFilter = chosenFilter;
         if (chosenFiles.empty())
             return std::nullopt;
         std::optional<std::string> chosen = chosenFiles.front();
@@ -66,6 +68,7 @@ public:
     std::vector<Message> messages;
     std::vector<FileDialogOptions> fileDialogs;
     std::deque<std::optional<std::string>> chosenFiles;
+    int chosenFilter = 0;  // the file type the user picks
     int printDialogs = 0;
     std::function<std::unique_ptr<PrinterDevice>()> choosePrinter;  // unset: the user cancels
     std::vector<std::string> opened;

@@ -1,0 +1,67 @@
+#include "graph_caption.h"
+
+#include "bilingual.h"
+#include "graph_state.h"
+
+namespace coilab::graph {
+
+namespace {
+
+constexpr Bilingual kQFrequency{"Q in funzione della frequenza", "Q against frequency"};
+constexpr Bilingual kFrequencyCapacitance{"Frequenza in funzione della capacit\xC3\xA0", "Frequency against capacitance"};
+constexpr Bilingual kQCapacitance{"Q in funzione della capacit\xC3\xA0", "Q against capacitance"};
+constexpr Bilingual kCoil{"Bobina: %t spire, diametro nucleo %D mm, filo %d mm, spaziatura %s mm, L %L \xC2\xB5H",
+                          "Coil: %t turns, coil diameter %D mm, wire %d mm, spacing %s mm, L %L \xC2\xB5H"};
+constexpr Bilingual kCapacitor{"condensatore da %c a %C pF", "capacitor from %c to %C pF"};
+const char* const kDash = "\xE2\x80\x94";
+
+// A field's text without the blanks around it, or a dash.
+std::string Shown(const Form& form, FieldId id)
+{
+    std::string text = form.GetText(id);
+    const auto first = text.find_first_not_of(" \t");
+    if (first == std::string::npos)
+        return kDash;
+    return text.substr(first, text.find_last_not_of(" \t") - first + 1);
+}
+
+// `pattern` with each "%x" of `fields` replaced by that field's text.
+std::string Fill(std::string pattern, const Form& form, std::initializer_list<std::pair<char, FieldId>> fields)
+{
+    for (auto [key, id] : fields) {
+        const std::string mark{'%', key};
+        if (const auto at = pattern.find(mark); at != std::string::npos)
+            pattern.replace(at, mark.size(), Shown(form, id));
+    }
+    return pattern;
+}
+
+}  // namespace
+
+const char* ViewNameText(int mode, int language)
+{
+    switch (mode) {
+    case kModeQFrequency:
+        return kQFrequency.pick(language);
+    case kModeFrequencyCapacitance:
+        return kFrequencyCapacitance.pick(language);
+    default:
+        return kQCapacitance.pick(language);
+    }
+}
+
+std::vector<std::string> GraphCaption(const Form& form, int mode, int language)
+{
+    const std::string coil = Fill(kCoil.pick(language), form,
+                                  {{'t', FieldId::Turns},
+                                   {'D', FieldId::CoilDiameter},
+                                   {'d', FieldId::WireDiameter},
+                                   {'s', FieldId::TurnSpacing},
+                                   {'L', FieldId::Inductance}});
+    const std::string capacitor =
+        Fill(kCapacitor.pick(language), form, {{'c', FieldId::CapacitanceMin}, {'C', FieldId::CapacitanceMax}});
+    return {std::string("Coilab - Grafico \xE2\x80\x94 ") + ViewNameText(mode, language),
+            coil + "; " + capacitor};
+}
+
+}  // namespace coilab::graph

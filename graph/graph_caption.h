@@ -1,0 +1,20 @@
+#pragma once
+// What a graph on paper says of itself: the view it shows and the coil and
+// capacitor it was drawn for, in the program's language.
+
+#include "form.h"
+
+#include <string>
+#include <vector>
+
+namespace coilab::graph {
+
+// The name of a view (GraphMode), as the graph window's menu gives it; UTF-8.
+const char* ViewNameText(int mode, int language);
+
+// Two lines: the window's caption with the view, then the coil (turns,
+// diameters, spacing, inductance) and the capacitor's range, as the fields
+// hold them ("—" for an empty one).
+std::vector<std::string> GraphCaption(const Form& form, int mode, int language);
+
+}  // namespace coilab::graph
