@@ -1,0 +1,184 @@
+// coil: every figure of the main window and the analysis window for one coil.
+#include "coil_command.h"
+
+#include "coil_analysis.h"
+#include "commands.h"
+#include "form_io.h"
+#include "inductance.h"
+#include "memory_form.h"
+#include "number_text.h"
+#include "stale_results.h"
+#include "texts.h"
+#include "tuning.h"
+
+#include <algorithm>
+
+namespace coilab::cli {
+
+namespace {
+
+// The main window's figures, rounded as its fields hold them.
+Value Shown(const Form& form, FieldId id) { return Value::Number(FieldNumber(form, id), 3); }
+
+std::string OneLine(std::string text)
+{
+    std::replace(text.begin(), text.end(), '\n', ' ');
+    return text;
+}
+
+// One end of the tuning range: the main window's group, then the analysis window's section.
+void AddEnd(Record& r, Section section, const Form& form, TuningGroup group, const TuningEndAnalysis& end,
+            double capacitance)
+{
+    const TuningFields f = FieldsOf(group);
+    const bool lowest = group == TuningGroup::Lowest;
+    r.push_back({lowest ? "cmax_pF" : "cmin_pF", Value::Number(capacitance), section});
+    r.push_back({lowest ? "lowest_frequency_kHz" : "highest_frequency_kHz", Shown(form, f.frequency), section});
+    r.push_back({lowest ? "lowest_wavelength_m" : "highest_wavelength_m", Shown(form, f.wavelength), section});
+    r.push_back({lowest ? "lowest_q_rlf" : "highest_q_rlf", Shown(form, f.qrlf), section});
+    r.push_back({lowest ? "lowest_q_rlc" : "highest_q_rlc", Shown(form, f.qrlc), section});
+    r.push_back({lowest ? "lowest_tuned_kHz" : "highest_tuned_kHz", Value::Number(end.tunedKhz, 3), section});
+    r.push_back({lowest ? "lowest_tuned_difference_percent" : "highest_tuned_difference_percent",
+                 Value::Number(end.differencePercent, 2), section});
+    r.push_back({lowest ? "lowest_skin_depth_mm" : "highest_skin_depth_mm", Value::Number(end.skinDepthMm, 4), section});
+    r.push_back({lowest ? "lowest_ac_resistance_ohm" : "highest_ac_resistance_ohm", Value::Number(end.acResistance, 3),
+                 section});
+    r.push_back({lowest ? "lowest_realistic_q" : "highest_realistic_q", Value::Number(end.realisticQ, 3), section});
+    r.push_back({lowest ? "lowest_terminal_inductance_uH" : "highest_terminal_inductance_uH",
+                 Value::Number(end.effectiveInductance, 3), section});
+    r.push_back({lowest ? "lowest_terminal_q" : "highest_terminal_q", Value::Number(end.effectiveQ, 3), section});
+}
+
+void AddAnalysisWarnings(Result& result, const CoilAnalysis& a, int language)
+{
+    if (a.resonanceNearTuning)
+        result.warnings.push_back(text::kNearTuning.pick(language));
+    if (a.selfCapacitance && a.outsideCapacitanceRange)
+        result.warnings.push_back(text::kOutsideMedhurst.pick(language));
+    for (Section s : {Section::Lowest, Section::Highest}) {
+        const TuningEndAnalysis& end = s == Section::Lowest ? a.lowest : a.highest;
+        if (end.acResistance && end.skinUndeveloped)
+            result.warnings.push_back(Fill(text::kThinWire, language, {HeadingOf(s, language)}));
+        if (end.nearSelfResonance)
+            result.warnings.push_back(Fill(text::kNotMeaningful, language, {HeadingOf(s, language)}));
+    }
+}
+
+constexpr OptionSpec kCoilOptions[] = {
+    {"turns", "N", OptionKind::Whole, Domain::AboveZero, true, nullptr, "turns",
+     {"numero di spire", "number of turns"}},
+    {"former", "MM", OptionKind::Decimal, Domain::AboveZero, true, nullptr, "former_mm",
+     {"diametro del supporto [mm]", "the former's diameter [mm]"}},
+    {"wire", "MM", OptionKind::Decimal, Domain::AboveZero, true, nullptr, "wire_mm",
+     {"diametro del filo [mm]", "the wire's diameter [mm]"}},
+    {"spacing", "MM", OptionKind::Decimal, Domain::Any, false, "0", "spacing_mm",
+     {"spazio fra due spire [mm], di norma 0; sotto 0 le spire si sovrappongono",
+      "the gap between turns [mm], 0 unless given; below 0 the turns overlap"}},
+    {"cmax", "PF", OptionKind::Decimal, Domain::AboveZero, false, nullptr, "cmax_pF",
+     {"capacit\xC3\xA0 massima del condensatore variabile [pF]: la frequenza minima",
+      "the tuning capacitor's highest capacitance [pF]: the lowest frequency"}},
+    {"cmin", "PF", OptionKind::Decimal, Domain::AboveZero, false, nullptr, "cmin_pF",
+     {"capacit\xC3\xA0 minima del condensatore variabile [pF]: la frequenza massima",
+      "the tuning capacitor's lowest capacitance [pF]: the highest frequency"}},
+    {"stray", "PF", OptionKind::Decimal, Domain::AtLeastZero, false, "0", "stray_pF",
+     {"capacit\xC3\xA0 parassita in parallelo al condensatore [pF], di norma 0",
+      "stray capacitance across the capacitor [pF], 0 unless given"}},
+    {"permittivity", "E", OptionKind::Decimal, Domain::AtLeastOne, false, "1", "former_permittivity",
+     {"permittivit\xC3\xA0 relativa del supporto, di norma 1 (aria)",
+      "the former's relative permittivity, 1 (air) unless given"}},
+};
+
+Result RunCoil(const Inputs& in, int language)
+{
+    CoilJob job;
+    job.turns = static_cast<std::int32_t>(in.Number("turns"));
+    job.former = in.Number("former");
+    job.wire = in.Number("wire");
+    job.spacing = in.Number("spacing");
+    job.capacitanceMax = in.Optional("cmax");
+    job.capacitanceMin = in.Optional("cmin");
+    job.stray = in.Number("stray");
+    job.permittivity = in.Number("permittivity");
+    job.showCircuit = job.capacitanceMax || job.capacitanceMin || in.Given("stray") || in.Given("permittivity");
+    return DescribeCoil(job, language);
+}
+
+}  // namespace
+
+Result DescribeCoil(const CoilJob& job, int language)
+{
+    MemoryForm form;
+    form.WriteInteger(FieldId::Turns, job.turns);
+    Enter(form, FieldId::CoilDiameter, job.former);
+    Enter(form, FieldId::WireDiameter, job.wire);
+    Enter(form, FieldId::TurnSpacing, job.spacing);
+    CalculateInductance(form);
+    form.WriteNumber(FieldId::CentreDistance, job.spacing + job.wire);
+    if (job.capacitanceMax) {
+        Enter(form, FieldId::CapacitanceMax, *job.capacitanceMax);
+        CalculateTuning(form, TuningGroup::Lowest);
+    }
+    if (job.capacitanceMin) {
+        Enter(form, FieldId::CapacitanceMin, *job.capacitanceMin);
+        CalculateTuning(form, TuningGroup::Highest);
+    }
+    const CoilAnalysis a = AnalyseCoil(form, AnalysisSettings{job.permittivity, job.stray});
+
+    Result result;
+    result.hasWarnings = true;
+    Record& r = result.fields;
+    r.push_back({"turns", Value::Number(job.turns), Section::Coil});
+    r.push_back({"former_mm", Value::Number(job.former), Section::Coil});
+    r.push_back({"wire_mm", Value::Number(job.wire), Section::Coil});
+    r.push_back({"spacing_mm", Value::Number(job.spacing), Section::Coil});
+    r.push_back({"inductance_wheeler_uH", Shown(form, FieldId::Inductance), Section::Coil});
+    r.push_back({"wire_section_mm2", Shown(form, FieldId::WireSection), Section::Coil});
+    r.push_back({"wire_resistance_ohm", Shown(form, FieldId::WireResistance), Section::Coil});
+    r.push_back({"wire_length_m", Shown(form, FieldId::WireLength), Section::Coil});
+    r.push_back({"coil_length_mm", Shown(form, FieldId::CoilLength), Section::Coil});
+    r.push_back({"length_ratio", Shown(form, FieldId::LengthRatio), Section::Coil});
+    r.push_back({"centre_distance_mm", Shown(form, FieldId::CentreDistance), Section::Coil});
+    r.push_back({"inductance_current_sheet_uH", Value::Number(a.currentSheet, 3), Section::Inductance});
+    r.push_back({"inductance_round_wire_uH", Value::Number(a.roundWire, 3), Section::Inductance});
+    r.push_back({"wheeler_error_percent", Value::Number(a.wheelerError, 2), Section::Inductance});
+    r.push_back({"proximity_factor", Value::Number(a.proximityFactor, 4), Section::Inductance});
+    r.push_back({"self_capacitance_pF", Value::Number(a.selfCapacitance, 3), Section::SelfResonance});
+    r.push_back({"self_resonance_kHz", Value::Number(a.selfResonanceKhz, 3), Section::SelfResonance});
+    if (job.showCircuit) {
+        r.push_back({"stray_pF", Value::Number(job.stray), Section::Circuit});
+        r.push_back({"former_permittivity", Value::Number(job.permittivity), Section::Circuit});
+    }
+    if (job.capacitanceMax)
+        AddEnd(r, Section::Lowest, form, TuningGroup::Lowest, a.lowest, *job.capacitanceMax);
+    if (job.capacitanceMin)
+        AddEnd(r, Section::Highest, form, TuningGroup::Highest, a.highest, *job.capacitanceMin);
+
+    // the main window's notes on the inputs and the geometry, then the analysis window's
+    if (!form.GetText(FieldId::LengthRatio).empty())
+        if (const std::string w = GeometryWarning(form, language); !w.empty())
+            result.warnings.push_back(OneLine(w));
+    for (FieldId id : {FieldId::TurnSpacing, FieldId::CapacitanceMax})
+        if (const std::string w = InputWarning(form, id, language); !w.empty())
+            result.warnings.push_back(OneLine(w));
+    AddAnalysisWarnings(result, a, language);
+    return result;
+}
+
+const CommandSpec kCoilCommand{
+    "coil",
+    {"tutti i valori di una bobina, e del circuito accordato con --cmax e --cmin",
+     "every figure of a coil, and of its tuned circuit with --cmax and --cmin"},
+    {"Tutti i valori della finestra principale e della finestra di analisi per una bobina: induttanza di "
+     "Wheeler, filo e avvolgimento; induttanza esatta, capacit\xC3\xA0 propria e autorisonanza; con --cmax e "
+     "--cmin le due estremit\xC3\xA0 della gamma di accordo.",
+     "Every figure the main window and the analysis window give for a coil: Wheeler's inductance, the wire and "
+     "the winding; the exact inductance, the self-capacitance and the self-resonance; with --cmax and --cmin both "
+     "ends of the tuning range."},
+    kCoilOptions,
+    nullptr,
+    nullptr,
+    nullptr,
+    RunCoil,
+};
+
+}  // namespace coilab::cli

@@ -1,0 +1,26 @@
+#pragma once
+// A coil's figures, as the main window and the analysis window give them;
+// shared by the coil and report commands.
+
+#include "record.h"
+
+#include <cstdint>
+#include <optional>
+
+namespace coilab::cli {
+
+struct CoilJob {
+    std::int32_t turns = 0;
+    double former = 0;   // mm
+    double wire = 0;     // mm
+    double spacing = 0;  // mm
+    std::optional<double> capacitanceMax;  // pF
+    std::optional<double> capacitanceMin;  // pF
+    double stray = 0;                      // pF
+    double permittivity = 1;
+    bool showCircuit = false;  // print the stray and the permittivity
+};
+
+Result DescribeCoil(const CoilJob& job, int language);
+
+}  // namespace coilab::cli

@@ -1,0 +1,321 @@
+// design: the design window's search, from a band and its capacitor or an
+// inductance at a frequency, over the formers and wires given.
+#include "coil_design.h"
+#include "commands.h"
+#include "errors.h"
+#include "number_text.h"
+#include "numbers.h"
+#include "stock_text.h"
+#include "texts.h"
+
+#include <array>
+
+namespace coilab::cli {
+
+namespace {
+
+constexpr OptionSpec kDesignOptions[] = {
+    {"low", "KHZ", OptionKind::Decimal, Domain::AboveZero, false, nullptr, "low_kHz",
+     {"frequenza minima della banda [kHz]", "the band's lowest frequency [kHz]"}},
+    {"high", "KHZ", OptionKind::Decimal, Domain::AboveZero, false, nullptr, "high_kHz",
+     {"frequenza massima della banda [kHz]", "the band's highest frequency [kHz]"}},
+    {"cmax", "PF", OptionKind::Decimal, Domain::AboveZero, false, nullptr, "cmax_pF",
+     {"capacit\xC3\xA0 massima del condensatore variabile [pF]", "the tuning capacitor's highest capacitance [pF]"}},
+    {"cmin", "PF", OptionKind::Decimal, Domain::AboveZero, false, nullptr, "cmin_pF",
+     {"capacit\xC3\xA0 minima del condensatore variabile [pF]", "the tuning capacitor's lowest capacitance [pF]"}},
+    {"stray", "PF", OptionKind::Decimal, Domain::AtLeastZero, false, "10", "stray_pF",
+     {"capacit\xC3\xA0 parassita in parallelo al condensatore [pF], di norma 10",
+      "stray capacitance across the capacitor [pF], 10 unless given"}},
+    {"inductance", "UH", OptionKind::Decimal, Domain::AboveZero, false, nullptr, "inductance_uH",
+     {"oppure: l'induttanza voluta [\xC2\xB5H]", "or: the inductance wanted [\xC2\xB5H]"}},
+    {"frequency", "KHZ", OptionKind::Decimal, Domain::AboveZero, false, nullptr, "frequency_kHz",
+     {"e la frequenza di lavoro [kHz]", "and the operating frequency [kHz]"}},
+    {"formers", "LIST", OptionKind::Text, Domain::Any, true, nullptr, "",
+     {"diametri dei supporti [mm], ad esempio \"32, 40, 50\"", "the formers' diameters [mm], e.g. \"32, 40, 50\""}},
+    {"wires", "LIST", OptionKind::Text, Domain::Any, true, nullptr, "",
+     {"fili: diametri in mm, AWG e SWG, anche intervalli: \"AWG 22-30, SWG 24, 0.5, 0.2-0.5\"",
+      "wires: diameters in mm, AWG and SWG, ranges too: \"AWG 22-30, SWG 24, 0.5, 0.2-0.5\""}},
+    {"enamel", "bare|1|2", OptionKind::Choice, Domain::Any, false, "1", "",
+     {"smalto: nudo, grado 1 o grado 2; di norma 1", "the enamel: bare, grade 1 or grade 2; 1 unless given"},
+     "bare|1|2"},
+    {"longest", "MM", OptionKind::Decimal, Domain::AboveZero, true, nullptr, "longest_mm",
+     {"l'avvolgimento pi\xC3\xB9 lungo che ci sta [mm]", "the longest winding there is room for [mm]"}},
+    {"longest-wire", "M", OptionKind::Decimal, Domain::AboveZero, false, nullptr, "longest_wire_m",
+     {"il filo pi\xC3\xB9 lungo che si ha [m]", "the longest wire there is [m]"}},
+    {"rows", "N", OptionKind::Count, Domain::AtLeastZero, false, nullptr, "",
+     {"mostra solo le prime N bobine", "show only the first N coils"}},
+};
+
+constexpr std::array<std::string_view, 4> kBandOptions{"low", "high", "cmax", "cmin"};
+constexpr std::array<std::string_view, 2> kInductanceJobOptions{"inductance", "frequency"};
+
+[[noreturn]] void Refuse(const Bilingual& pattern, int language, std::initializer_list<std::string_view> args)
+{
+    throw UsageError{Fill(pattern, language, args), "design"};
+}
+
+template <std::size_t N>
+std::optional<std::string_view> FirstGiven(const std::set<std::string_view>& given,
+                                           const std::array<std::string_view, N>& names)
+{
+    for (std::string_view n : names)
+        if (given.count(n))
+            return n;
+    return std::nullopt;
+}
+
+void CheckDesignGiven(const std::set<std::string_view>& given, int language)
+{
+    const std::optional<std::string_view> band = FirstGiven(given, kBandOptions);
+    const std::optional<std::string_view> inductance = FirstGiven(given, kInductanceJobOptions);
+    if (band && inductance)
+        Refuse(text::kTwoJobs, language, {"--" + std::string(*band), "--" + std::string(*inductance)});
+    if (!band && !inductance)
+        Refuse(text::kNoJob, language, {});
+    const auto require = [&](std::string_view name) {
+        if (!given.count(name))
+            Refuse(text::kMissing, language, {"design", "--" + std::string(name)});
+    };
+    if (band)
+        for (std::string_view n : kBandOptions)
+            require(n);
+    if (inductance) {
+        for (std::string_view n : kInductanceJobOptions)
+            require(n);
+        if (given.count("stray"))
+            Refuse(text::kStrayForBand, language, {});
+    }
+}
+
+std::string Quoted(const std::vector<std::string>& parts)
+{
+    std::string out;
+    for (const std::string& p : parts)
+        out += (out.empty() ? "\"" : ", \"") + p + "\"";
+    return out;
+}
+
+void CheckStock(std::string_view option, const std::string& typed, const std::vector<std::string>& notUnderstood,
+                bool empty, int language)
+{
+    if (!notUnderstood.empty())
+        Refuse(text::kNotUnderstood, language, {option, Quoted(notUnderstood)});
+    if (empty)
+        Refuse(text::kListsNothing, language, {option, typed});
+}
+
+void CheckDesignRow(const Inputs& in, int language)
+{
+    if (in.Optional("low")) {
+        if (!(in.Number("high") > in.Number("low")))
+            Refuse(text::kHighNotAbove, language, {ExactText(in.Number("high")), ExactText(in.Number("low"))});
+        if (!(in.Number("cmin") < in.Number("cmax")))
+            Refuse(text::kCminNotBelow, language, {ExactText(in.Number("cmin")), ExactText(in.Number("cmax"))});
+    }
+    const FormerList formers = ReadFormerList(in.Text("formers"));
+    CheckStock("--formers", in.Text("formers"), formers.notUnderstood, formers.diameters.empty(), language);
+    const WireList wires = ReadWireList(in.Text("wires"));
+    CheckStock("--wires", in.Text("wires"), wires.notUnderstood, wires.wires.empty(), language);
+}
+
+Enamel EnamelNamed(const std::string& name)
+{
+    return name == "bare" ? Enamel::Bare : name == "2" ? Enamel::Grade2 : Enamel::Grade1;
+}
+
+Value Figure(double value) { return Value::Number(value, 3); }
+Value Figure(std::optional<double> value) { return Value::Number(value, 3); }
+
+Record CoilRecord(const CoilCandidate& c)
+{
+    return {
+        {"former_mm", Value::Number(c.former)},
+        {"wire", Value::Text(c.wire.Label())},
+        {"wire_mm", Figure(c.wire.diameter)},
+        {"turns", Value::Number(c.turns, 0)},
+        {"spacing_mm", Figure(c.spacing)},
+        {"close_wound", Value::Flag(c.closeWound)},
+        {"length_mm", Figure(c.length)},
+        {"length_over_diameter", Figure(c.lengthOverDiameter)},
+        {"inductance_uH", Figure(c.inductance)},
+        {"self_capacitance_pF", Figure(c.selfCapacitance)},
+        {"band_low_kHz", Figure(c.tunedLowestKhz)},
+        {"band_high_kHz", Figure(c.tunedHighestKhz)},
+        {"q_low", Figure(c.qLowest)},
+        {"q_centre", Figure(c.qCentre)},
+        {"q_high", Figure(c.qHighest)},
+        {"best_q_medhurst", Figure(c.ceilingQ)},
+        {"self_resonance_kHz", Figure(c.selfResonanceKhz)},
+        {"resonance_margin", Figure(c.resonanceMargin)},
+        {"wire_length_m", Figure(c.wireLength)},
+        {"meets_job", Value::Flag(c.meetsJob)},
+        {"turns_needed", Figure(c.turnsNeeded)},
+    };
+}
+
+// The design window's notes on a coil.
+std::string Notes(const CoilCandidate& c, const DesignJob& job, int language)
+{
+    std::vector<std::string> notes;
+    const bool band = job.kind == DesignJob::Kind::Band;
+    if (c.closeWound)
+        notes.push_back(text::kCloseWound.pick(language));
+    if (c.turnsNeeded) {
+        if (band)
+            notes.push_back(Fill(text::kNeedsForBand, language, {FormatFixed(*c.turnsNeeded, 1)}));
+        else
+            notes.push_back(Fill(text::kNeedsForInductance, language,
+                                 {FormatFixed(*c.turnsNeeded, 1), FormatFixed(job.inductance, 3)}));
+    } else if (!band && !c.meetsJob) {
+        notes.push_back(Fill(text::kOffInductance, language, {FormatFixed((c.inductance / job.inductance - 1) * 100, 1)}));
+    }
+    if (band && !c.meetsJob && !c.turnsNeeded && c.tunedHighestKhz)
+        notes.push_back(Fill(text::kTopLost, language, {FormatFixed(*c.tunedHighestKhz, 1)}));
+    if (c.skinUndeveloped)
+        notes.push_back(text::kThinWireNote.pick(language));
+    std::string out;
+    for (const std::string& n : notes)
+        out += (out.empty() ? "" : "; ") + n;
+    return out;
+}
+
+// The table for the eye, with the design window's columns and roundings.
+TextTable CoilTable(const std::vector<CoilCandidate>& coils, const DesignJob& job, int language)
+{
+    const bool band = job.kind == DesignJob::Kind::Band;
+    enum Column { kRank, kFormer, kWire, kTurns, kSpacing, kLength, kRatio, kL, kBand, kQLow, kQCentre, kQHigh,
+                  kBest, kSrf, kMargin, kWireLength, kNotes, kColumns };
+    const auto applies = [band](int column) { return band || (column != kBand && column != kQLow && column != kQHigh); };
+    TextTable t;
+    for (int column = 0; column < kColumns; ++column) {
+        if (!applies(column))
+            continue;
+        const Bilingual& header = column == kQCentre && !band ? text::kQAtFrequency : text::kDesignHeaders[column];
+        t.headers.push_back(header.pick(language));
+        t.leftAligned.push_back(column == kWire || column == kNotes);
+    }
+    for (std::size_t i = 0; i < coils.size(); ++i) {
+        const CoilCandidate& c = coils[i];
+        const std::string cells[kColumns] = {
+            FormatInteger(static_cast<std::int32_t>(i + 1)),
+            FormatShortest(c.former),
+            c.wire.Label(),
+            FormatInteger(c.turns),
+            FormatFixed(c.spacing, 3),
+            FormatFixed(c.length, 1),
+            FormatFixed(c.lengthOverDiameter, 2),
+            FormatFixed(c.inductance, 3),
+            c.tunedLowestKhz && c.tunedHighestKhz
+                ? FormatFixed(*c.tunedLowestKhz, 1) + " \xE2\x80\x93 " + FormatFixed(*c.tunedHighestKhz, 1)
+                : std::string(),
+            c.qLowest ? FormatFixed(*c.qLowest, 0) : std::string(),
+            FormatFixed(c.qCentre, 0),
+            c.qHighest ? FormatFixed(*c.qHighest, 0) : std::string(),
+            FormatFixed(c.ceilingQ, 0),
+            FormatFixed(c.selfResonanceKhz, 0),
+            FormatFixed(c.resonanceMargin, 1) + "\xC3\x97",
+            FormatFixed(c.wireLength, 2),
+            Notes(c, job, language),
+        };
+        std::vector<std::string> row;
+        for (int column = 0; column < kColumns; ++column)
+            if (applies(column))
+                row.push_back(cells[column]);
+        t.rows.push_back(std::move(row));
+    }
+    t.whenEmpty = text::kNoCoil.pick(language);
+    return t;
+}
+
+// The inductances that cover the band; none when the capacitor cannot.
+Value Window(const std::optional<InductanceWindow>& w)
+{
+    return w && w->Covers() ? Value::Interval(w->lowest, w->highest, 3) : Value::Null();
+}
+
+Result RunDesign(const Inputs& in, int language)
+{
+    DesignJob job;
+    const bool band = in.Optional("low").has_value();
+    if (band) {
+        job.kind = DesignJob::Kind::Band;
+        job.lowestKhz = in.Number("low");
+        job.highestKhz = in.Number("high");
+        job.capacitanceMax = in.Number("cmax");
+        job.capacitanceMin = in.Number("cmin");
+        job.stray = in.Number("stray");
+    } else {
+        job.kind = DesignJob::Kind::Inductance;
+        job.inductance = in.Number("inductance");
+        job.frequencyKhz = in.Number("frequency");
+    }
+    DesignStock stock;
+    stock.formers = ReadFormerList(in.Text("formers")).diameters;
+    stock.wires = ReadWireList(in.Text("wires")).wires;
+    stock.enamel = EnamelNamed(in.Text("enamel"));
+    stock.longestWinding = in.Number("longest");
+    stock.longestWire = in.Optional("longest-wire");
+    DesignOutcome o = DesignCoils(job, stock);
+    if (o.status != DesignOutcome::Status::Ready)
+        throw NoAnswer{{text::kSearchFailed.pick(language)}};
+
+    Result result;
+    result.hasTable = true;
+    Record& s = result.fields;
+    if (band) {
+        s.push_back({"low_kHz", Value::Number(job.lowestKhz)});
+        s.push_back({"high_kHz", Value::Number(job.highestKhz)});
+        s.push_back({"cmax_pF", Value::Number(job.capacitanceMax)});
+        s.push_back({"cmin_pF", Value::Number(job.capacitanceMin)});
+        s.push_back({"stray_pF", Value::Number(job.stray)});
+    } else {
+        s.push_back({"inductance_uH", Value::Number(job.inductance)});
+        s.push_back({"frequency_kHz", Value::Number(job.frequencyKhz)});
+    }
+    s.push_back({"longest_mm", Value::Number(stock.longestWinding)});
+    if (stock.longestWire)
+        s.push_back({"longest_wire_m", Value::Number(*stock.longestWire)});
+    s.push_back({"enamel", Value::Text(in.Text("enamel"))});
+    if (band) {
+        s.push_back({"needed_ratio", Figure(o.neededRatio)});
+        s.push_back({"capacitor_ratio", Figure(o.capacitorRatio)});
+        s.push_back({"largest_parallel_pF", Figure(o.largestParallel)});
+        s.push_back({"coverable", Value::Flag(o.coverable)});
+        s.push_back({"top_reached_kHz", Figure(o.topReachedKhz)});
+        s.push_back({"inductance_window_uH", Window(o.window)});
+        s.push_back({"coil_inductance_window_uH", Window(o.coilWindow)});
+        s.push_back({"typical_self_capacitance_pF",
+                     o.coilWindow ? Figure(o.typicalSelfCapacitance) : Value::Null()});
+    }
+    s.push_back({"centre_kHz", Figure(o.centreKhz)});
+    s.push_back({"coils_found", Value::Number(double(o.candidates.size()), 0)});
+
+    if (const std::optional<double> rows = in.Optional("rows"); rows && *rows < double(o.candidates.size()))
+        o.candidates.resize(static_cast<std::size_t>(*rows));
+    for (const CoilCandidate& c : o.candidates)
+        result.table.push_back(CoilRecord(c));
+    result.tableKeys = CoilRecord(CoilCandidate{});
+    result.textTable = CoilTable(o.candidates, job, language);
+    return result;
+}
+
+}  // namespace
+
+const CommandSpec kDesignCommand{
+    "design",
+    {"le bobine da avvolgere per una banda o un'induttanza, col materiale indicato",
+     "the coils worth winding for a band or an inductance, from the stock given"},
+    {"La ricerca della finestra di progetto. Il lavoro \xC3\xA8 una banda (--low, --high, --cmax, --cmin e "
+     "--stray) o un'induttanza a una frequenza (--inductance e --frequency); il materiale sono i supporti, i fili, "
+     "lo smalto e lo spazio. Le bobine vengono per Q realistico al centro della banda, la migliore per prima.",
+     "The design window's search. The job is a band (--low, --high, --cmax, --cmin and --stray) or an inductance "
+     "at a frequency (--inductance and --frequency); the stock is the formers, the wires, the enamel and the room. "
+     "The coils come by their realistic Q at the band's centre, the best first."},
+    kDesignOptions,
+    nullptr,
+    CheckDesignGiven,
+    CheckDesignRow,
+    RunDesign,
+};
+
+}  // namespace coilab::cli

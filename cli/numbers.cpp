@@ -1,0 +1,140 @@
+#include "numbers.h"
+
+#include "number_text.h"
+
+#include <charconv>
+#include <cmath>
+#include <limits>
+#include <system_error>
+
+namespace coilab::cli {
+
+namespace {
+
+bool IsAsciiDigit(char c) { return c >= '0' && c <= '9'; }
+
+// The grammar of a decimal number, over the whole text.
+bool IsDecimalText(std::string_view t)
+{
+    std::size_t i = 0;
+    if (i < t.size() && (t[i] == '+' || t[i] == '-'))
+        ++i;
+    std::size_t digits = 0;
+    while (i < t.size() && IsAsciiDigit(t[i])) {
+        ++i;
+        ++digits;
+    }
+    if (i < t.size() && t[i] == '.') {
+        ++i;
+        while (i < t.size() && IsAsciiDigit(t[i])) {
+            ++i;
+            ++digits;
+        }
+    }
+    if (digits == 0)
+        return false;
+    if (i < t.size() && (t[i] == 'e' || t[i] == 'E')) {
+        ++i;
+        if (i < t.size() && (t[i] == '+' || t[i] == '-'))
+            ++i;
+        const std::size_t first = i;
+        while (i < t.size() && IsAsciiDigit(t[i]))
+            ++i;
+        if (i == first)
+            return false;
+    }
+    return i == t.size();
+}
+
+bool IsWholeText(std::string_view t)
+{
+    std::size_t i = 0;
+    if (i < t.size() && (t[i] == '+' || t[i] == '-'))
+        ++i;
+    const std::size_t first = i;
+    while (i < t.size() && IsAsciiDigit(t[i]))
+        ++i;
+    return i > first && i == t.size();
+}
+
+// from_chars takes a minus but no plus
+std::string_view WithoutPlus(std::string_view t) { return !t.empty() && t[0] == '+' ? t.substr(1) : t; }
+
+std::string WithoutNegativeZero(std::string text) { return text == "-0" ? std::string("0") : text; }
+
+// Fixed notation, unless it runs to dozens of digits (1e300, 1e-300): then the
+// shortest form with an exponent.
+std::string Compact(std::string fixed, double value)
+{
+    constexpr std::size_t kLongest = 24;
+    return fixed.size() <= kLongest ? WithoutNegativeZero(std::move(fixed)) : FormatShortest(value);
+}
+
+}  // namespace
+
+NumberReading ReadDecimal(std::string_view text)
+{
+    if (!IsDecimalText(text))
+        return {0, NumberProblem::NotANumber};
+    const std::string_view t = WithoutPlus(text);
+    double value = 0;
+    const auto r = std::from_chars(t.data(), t.data() + t.size(), value, std::chars_format::general);
+    if (r.ec == std::errc::result_out_of_range || (r.ec == std::errc() && !std::isfinite(value)))
+        return {0, NumberProblem::OutOfRange};
+    if (r.ec != std::errc() || r.ptr != t.data() + t.size())
+        return {0, NumberProblem::NotANumber};
+    return {value, NumberProblem::None};
+}
+
+NumberReading ReadWhole(std::string_view text)
+{
+    if (!IsWholeText(text))
+        return {0, IsDecimalText(text) ? NumberProblem::NotWhole : NumberProblem::NotANumber};
+    const std::string_view t = WithoutPlus(text);
+    long long value = 0;
+    const auto r = std::from_chars(t.data(), t.data() + t.size(), value);
+    if (r.ec != std::errc() || value > std::numeric_limits<std::int32_t>::max() ||
+        value < std::numeric_limits<std::int32_t>::min())
+        return {0, NumberProblem::OutOfRange};
+    return {static_cast<double>(value), NumberProblem::None};
+}
+
+std::string RoundedText(double value, int decimals)
+{
+    std::string text = FormatFixed(value, decimals);
+    if (text.empty())
+        return text;
+    if (text.find('.') != std::string::npos) {
+        while (text.back() == '0')
+            text.pop_back();
+        if (text.back() == '.')
+            text.pop_back();
+    }
+    return Compact(std::move(text), ParseNumber(FormatFixed(value, decimals)));
+}
+
+std::string ExactText(double value)
+{
+    if (!std::isfinite(value))
+        return {};
+    char buffer[400];  // the largest double has 309 integral digits
+    const auto r = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed);
+    if (r.ec != std::errc())
+        return {};
+    return Compact(std::string(buffer, r.ptr), value);
+}
+
+double TwelveDigits(double value)
+{
+    if (!std::isfinite(value) || value == 0)
+        return value;
+    char buffer[64];
+    const auto w = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific, 11);
+    if (w.ec != std::errc())
+        return value;
+    double rounded = value;
+    const auto r = std::from_chars(buffer, w.ptr, rounded, std::chars_format::scientific);
+    return r.ec == std::errc() ? rounded : value;
+}
+
+}  // namespace coilab::cli

@@ -1,0 +1,36 @@
+#pragma once
+// The three output formats: aligned text in the chosen language, JSON, CSV.
+// Each writer takes the rows one by one, so that a long sweep streams.
+
+#include "command_line.h"
+#include "record.h"
+
+#include <cstdio>
+#include <memory>
+#include <string>
+
+namespace coilab::cli {
+
+class Writer {
+public:
+    virtual ~Writer() = default;
+    // `swept` holds the row's values of the ranges (a table's CSV lines begin with them).
+    virtual void Row(const Result& result, const Record& swept) = 0;
+    // Closes what the rows opened; nothing when no row was written.
+    virtual void End() = 0;
+};
+
+std::unique_ptr<Writer> MakeWriter(Format format, bool sweep, int language, std::FILE* out);
+
+// A value as JSON and CSV print it: rounded, without trailing zeros; empty for null.
+std::string NumberText(double value, int decimals);
+
+// Writes the whole text; false when the stream failed.
+bool Put(std::FILE* out, const std::string& text);
+
+// Writers of the formats (output_*.cpp).
+std::unique_ptr<Writer> MakeTextWriter(int language, std::FILE* out);
+std::unique_ptr<Writer> MakeJsonWriter(bool sweep, std::FILE* out);
+std::unique_ptr<Writer> MakeCsvWriter(std::FILE* out);
+
+}  // namespace coilab::cli

@@ -1,0 +1,90 @@
+#pragma once
+// What a command prints: named values in order, the same for every output
+// format. The keys (JSON keys and CSV header) carry their units.
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace coilab::cli {
+
+// The headings the text output groups a record's lines under.
+enum class Section { None, Coil, Inductance, SelfResonance, Circuit, Lowest, Highest };
+
+struct Value {
+    enum class Kind { Null, Number, Text, Flag, Interval };
+    Kind kind = Kind::Null;
+    double number = 0;
+    double upper = 0;   // an interval's high end
+    int decimals = -1;  // rounded to these before printing; -1: exactly as given
+    std::string text;
+    bool flag = false;
+
+    static Value Null() { return {}; }
+    static Value Number(double v, int decimals = -1)
+    {
+        Value x;
+        x.kind = Kind::Number;
+        x.number = v;
+        x.decimals = decimals;
+        return x;
+    }
+    static Value Number(std::optional<double> v, int decimals)
+    {
+        return v ? Number(*v, decimals) : Null();
+    }
+    static Value Text(std::string t)
+    {
+        Value x;
+        x.kind = Kind::Text;
+        x.text = std::move(t);
+        return x;
+    }
+    static Value Flag(bool f)
+    {
+        Value x;
+        x.kind = Kind::Flag;
+        x.flag = f;
+        return x;
+    }
+    static Value Interval(double low, double high, int decimals)
+    {
+        Value x = Number(low, decimals);
+        x.kind = Kind::Interval;
+        x.upper = high;
+        return x;
+    }
+};
+
+struct Field {
+    std::string_view key;  // one of the label table's keys (texts.cpp)
+    Value value;
+    Section section = Section::None;
+};
+
+using Record = std::vector<Field>;
+
+// A table as the text output shows it, its cells already in words and rounded for the eye.
+struct TextTable {
+    std::vector<std::string> headers;
+    std::vector<bool> leftAligned;
+    std::vector<std::vector<std::string>> rows;
+    std::string whenEmpty;  // the sentence that stands for no rows
+};
+
+// One row of output: a record (for the design, its summary), a table when the
+// command gives one (the design's coils), and the warnings about the inputs.
+struct Result {
+    Record fields;
+    bool hasTable = false;
+    std::vector<Record> table;
+    Record tableKeys;  // the table's keys with null values, for a header over no rows
+    TextTable textTable;
+    bool hasWarnings = false;
+    std::vector<std::string> warnings;
+    // the engine found no answer: its messages, for stderr
+    std::vector<std::string> failures;
+};
+
+}  // namespace coilab::cli

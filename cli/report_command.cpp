@@ -1,0 +1,59 @@
+// report FILE: a saved report's coil and capacitor, with every figure coil gives.
+#include "coil_command.h"
+#include "collecting_platform.h"
+#include "commands.h"
+#include "errors.h"
+#include "form_io.h"
+#include "memory_form.h"
+#include "report_reader.h"
+
+namespace coilab::cli {
+
+namespace {
+
+constexpr OptionSpec kReportOptions[] = {
+    {"stray", "PF", OptionKind::Decimal, Domain::AtLeastZero, false, "0", "stray_pF",
+     {"capacit\xC3\xA0 parassita in parallelo al condensatore [pF], di norma 0",
+      "stray capacitance across the capacitor [pF], 0 unless given"}},
+    {"permittivity", "E", OptionKind::Decimal, Domain::AtLeastOne, false, "1", "former_permittivity",
+     {"permittivit\xC3\xA0 relativa del supporto, di norma 1 (aria)",
+      "the former's relative permittivity, 1 (air) unless given"}},
+};
+
+Result RunReport(const Inputs& in, int language)
+{
+    MemoryForm form;
+    CollectingPlatform platform;
+    const report::ReadOutcome outcome = report::ReadReportFile(form, platform, *in.file, {});
+    if (outcome != report::ReadOutcome::Loaded)
+        throw NoAnswer{platform.messages};
+    CoilJob job;
+    job.turns = form.ReadInteger(FieldId::Turns);
+    job.wire = form.ReadNumber(FieldId::WireDiameter);
+    job.former = form.ReadNumber(FieldId::CoilDiameter);
+    job.spacing = form.ReadNumber(FieldId::TurnSpacing);
+    job.capacitanceMax = FieldNumber(form, FieldId::CapacitanceMax);
+    job.capacitanceMin = FieldNumber(form, FieldId::CapacitanceMin);
+    job.stray = in.Number("stray");
+    job.permittivity = in.Number("permittivity");
+    job.showCircuit = true;
+    return DescribeCoil(job, language);
+}
+
+}  // namespace
+
+const CommandSpec kReportCommand{
+    "report",
+    {"i valori di un rapporto salvato", "the figures of a saved report"},
+    {"Legge le spire, i diametri, la spaziatura e le due capacit\xC3\xA0 di un rapporto salvato da Coilab e ne "
+     "d\xC3\xA0 tutti i valori, come coil.",
+     "Reads the turns, the diameters, the spacing and both capacitances of a report Coilab saved, and gives every "
+     "figure of them, as coil does."},
+    kReportOptions,
+    "FILE",
+    nullptr,
+    nullptr,
+    RunReport,
+};
+
+}  // namespace coilab::cli

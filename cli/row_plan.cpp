@@ -1,0 +1,222 @@
+#include "row_plan.h"
+
+#include "errors.h"
+#include "numbers.h"
+#include "texts.h"
+
+#include <cmath>
+
+namespace coilab::cli {
+
+namespace {
+
+struct PlanContext {
+    const CommandSpec& command;
+    int language;
+
+    [[noreturn]] void Fail(const Bilingual& pattern, std::initializer_list<std::string_view> args) const
+    {
+        throw UsageError{Fill(pattern, language, args), std::string(command.name)};
+    }
+};
+
+std::string Dashed(std::string_view name) { return "--" + std::string(name); }
+
+// One number of an option, checked against its domain; `shown` is the text quoted in messages.
+void CheckDomain(const PlanContext& c, const OptionSpec& o, double value, std::string_view shown)
+{
+    const std::string option = Dashed(o.name);
+    switch (o.domain) {
+    case Domain::Any:
+        return;
+    case Domain::AboveZero:
+        if (!(value > 0))
+            c.Fail(text::kAboveZero, {option, shown});
+        return;
+    case Domain::AtLeastZero:
+        if (!(value >= 0))
+            c.Fail(text::kAtLeastZero, {option, shown});
+        return;
+    case Domain::AtLeastOne:
+        if (!(value >= 1))
+            c.Fail(text::kAtLeastOne, {option, shown});
+        return;
+    }
+}
+
+double ReadOne(const PlanContext& c, const OptionSpec& o, std::string_view typed)
+{
+    const NumberReading r = o.kind == OptionKind::Decimal ? ReadDecimal(typed) : ReadWhole(typed);
+    const std::string option = Dashed(o.name);
+    switch (r.problem) {
+    case NumberProblem::None:
+        break;
+    case NumberProblem::NotANumber:
+        c.Fail(text::kNotANumber, {option, typed});
+    case NumberProblem::NotWhole:
+        c.Fail(text::kNotWhole, {option, typed});
+    case NumberProblem::OutOfRange:
+        c.Fail(text::kOutOfRange, {option, typed});
+    }
+    return r.value;
+}
+
+// START:STOP:STEP as the values it gives: STOP is the last when the steps land
+// on it within rounding.
+std::vector<double> ReadRange(const PlanContext& c, const OptionSpec& o, std::string_view typed)
+{
+    const std::string option = Dashed(o.name);
+    if (o.kind != OptionKind::Decimal && o.kind != OptionKind::Whole)
+        c.Fail(text::kNoRange, {option, typed});
+    const std::size_t first = typed.find(':');
+    const std::size_t second = typed.find(':', first + 1);
+    if (second == std::string_view::npos || typed.find(':', second + 1) != std::string_view::npos)
+        c.Fail(text::kNotARange, {option, typed});
+    const double start = ReadOne(c, o, typed.substr(0, first));
+    const double stop = ReadOne(c, o, typed.substr(first + 1, second - first - 1));
+    const double step = ReadOne(c, o, typed.substr(second + 1));
+    if (!(step > 0))
+        c.Fail(text::kStepNotAboveZero, {option, typed});
+    if (start > stop)
+        c.Fail(text::kStartAboveStop, {option, typed});
+    const double steps = std::floor((stop - start) / step + 1e-9);
+    if (!(steps < double(kMostRows)))
+        c.Fail(text::kTooManyRows, {ExactText(double(kMostRows))});
+    const auto count = static_cast<std::size_t>(steps) + 1;
+    std::vector<double> values;
+    values.reserve(count);
+    for (std::size_t i = 0; i < count; ++i) {
+        double v = start + double(i) * step;
+        if (o.kind == OptionKind::Decimal) {
+            v = TwelveDigits(v);
+            if (std::abs(v - stop) <= 1e-9 * step)
+                v = stop;
+        }
+        values.push_back(v);
+    }
+    return values;
+}
+
+const TypedOption* Typed(const CommandLine& line, std::string_view name)
+{
+    for (const TypedOption& t : line.options)
+        if (t.name == name)
+            return &t;
+    return nullptr;
+}
+
+// The choices' words, apart by '|', as "bare, 1, 2".
+bool IsChoice(const char* choices, std::string_view word, std::string& listed)
+{
+    bool found = false;
+    std::string_view rest = choices;
+    while (!rest.empty()) {
+        const std::size_t bar = rest.find('|');
+        const std::string_view choice = rest.substr(0, bar);
+        found = found || choice == word;
+        listed += (listed.empty() ? "" : ", ") + std::string(choice);
+        rest = bar == std::string_view::npos ? std::string_view() : rest.substr(bar + 1);
+    }
+    return found;
+}
+
+}  // namespace
+
+RowPlan::RowPlan(const CommandSpec& command, const CommandLine& line)
+{
+    const PlanContext c{command, line.language};
+    const std::string name(command.name);
+
+    // what was typed, against what the subcommand takes
+    std::set<std::string_view> seen;
+    for (const TypedOption& t : line.options) {
+        const OptionSpec* o = t.name.empty() ? nullptr : FindOption(command, t.name);
+        if (!o)
+            c.Fail(text::kUnknownOption, {name, t.spelling});
+        if (!seen.insert(o->name).second)
+            c.Fail(text::kTwice, {Dashed(o->name)});
+        if (!t.value)
+            c.Fail(text::kNoValue, {Dashed(o->name)});
+        base_.given.insert(o->name);
+    }
+    if (!command.positional && !line.positionals.empty())
+        c.Fail(text::kUnexpected, {name, line.positionals.front()});
+    if (line.positionals.size() > 1)
+        c.Fail(text::kUnexpected, {name, line.positionals[1]});
+    for (const OptionSpec& o : command.options)
+        if (o.required && !base_.Given(o.name))
+            c.Fail(text::kMissing, {name, Dashed(o.name)});
+    if (command.positional && line.positionals.empty())
+        c.Fail(text::kMissingFile, {name});
+    if (command.checkGiven)
+        command.checkGiven(base_.given, line.language);
+    if (!line.positionals.empty())
+        base_.file = line.positionals.front();
+
+    // the values, one or a range each
+    double rows = 1;
+    for (const OptionSpec& o : command.options) {
+        const TypedOption* t = Typed(line, o.name);
+        if (!t && !o.fallback)
+            continue;
+        const std::string typed = t ? *t->value : std::string(o.fallback);
+        switch (o.kind) {
+        case OptionKind::Text:
+            base_.texts[o.name] = typed;
+            break;
+        case OptionKind::Choice: {
+            std::string listed;
+            if (!IsChoice(o.choices, typed, listed))
+                c.Fail(text::kNotAChoice, {Dashed(o.name), typed, listed});
+            base_.texts[o.name] = typed;
+            break;
+        }
+        case OptionKind::Count:
+        case OptionKind::Decimal:
+        case OptionKind::Whole:
+            if (typed.find(':') != std::string::npos) {
+                std::vector<double> values = ReadRange(c, o, typed);
+                for (double v : values)
+                    CheckDomain(c, o, v, ExactText(v));
+                rows *= double(values.size());
+                if (rows > double(kMostRows))
+                    c.Fail(text::kTooManyRows, {ExactText(double(kMostRows))});
+                swept_.push_back({&o, std::move(values)});
+            } else {
+                const double v = ReadOne(c, o, typed);
+                CheckDomain(c, o, v, typed);
+                base_.numbers[o.name] = v;
+            }
+            break;
+        }
+    }
+}
+
+void RowPlan::ForEach(const std::function<void(const Inputs&, const Record& swept)>& row) const
+{
+    std::vector<std::size_t> at(swept_.size(), 0);
+    for (;;) {
+        Inputs inputs = base_;
+        Record values;
+        for (std::size_t i = 0; i < swept_.size(); ++i) {
+            const double v = swept_[i].values[at[i]];
+            inputs.numbers[swept_[i].option->name] = v;
+            values.push_back({swept_[i].option->key, Value::Number(v), Section::None});
+        }
+        row(inputs, values);
+        // the odometer: the last range turns fastest
+        std::size_t i = swept_.size();
+        while (i > 0) {
+            --i;
+            if (++at[i] < swept_[i].values.size())
+                break;
+            at[i] = 0;
+            if (i == 0)
+                return;
+        }
+        if (swept_.empty())
+            return;
+    }
+}
+
+}  // namespace coilab::cli

@@ -1,0 +1,94 @@
+#include "run.h"
+
+#include "command_line.h"
+#include "commands.h"
+#include "errors.h"
+#include "output.h"
+#include "row_plan.h"
+#include "texts.h"
+#include "usage.h"
+
+#include <string>
+
+#ifndef COILAB_CALC_VERSION
+#error "the build defines COILAB_CALC_VERSION as the project's version"
+#endif
+
+namespace coilab::cli {
+
+namespace {
+
+const CommandSpec& CommandNamed(const std::string& name, int language)
+{
+    if (name.empty())
+        throw UsageError{text::kNoCommand.pick(language), {}};
+    const CommandSpec* command = FindCommand(name);
+    if (!command)
+        throw UsageError{Fill(text::kUnknownCommand, language, {name}), {}};
+    return *command;
+}
+
+void PutLines(std::FILE* err, const std::vector<std::string>& messages)
+{
+    for (const std::string& m : messages)
+        Put(err, m + '\n');
+}
+
+int Calculate(const CommandLine& line, std::FILE* out, std::FILE* err)
+{
+    const CommandSpec& command = CommandNamed(line.command, line.language);
+    const RowPlan plan(command, line);
+    if (command.checkRow)
+        plan.ForEach([&](const Inputs& inputs, const Record&) { command.checkRow(inputs, line.language); });
+
+    const bool sweep = plan.IsSweep();
+    const std::unique_ptr<Writer> writer = MakeWriter(line.format, sweep, line.language, out);
+    bool answered = true;
+    plan.ForEach([&](const Inputs& inputs, const Record& swept) {
+        const Result result = command.run(inputs, line.language);
+        if (!result.failures.empty()) {
+            PutLines(err, result.failures);
+            answered = false;
+            if (!sweep)
+                return;  // a single row without its answer prints nothing
+        }
+        writer->Row(result, swept);
+    });
+    writer->End();
+    return answered ? kExitDone : kExitNoAnswer;
+}
+
+}  // namespace
+
+int Run(std::span<const std::string_view> args, std::FILE* out, std::FILE* err)
+{
+    int language = kEnglish;
+    int status = kExitDone;
+    try {
+        language = LanguageOf(args);
+        const CommandLine line = ReadCommandLine(args);
+        if (line.version)
+            Put(out, "coilab-calc " COILAB_CALC_VERSION "\n");
+        else if (line.help && line.command.empty())
+            Put(out, ProgramHelp(language));
+        else if (line.help)
+            Put(out, CommandHelp(CommandNamed(line.command, language), language));
+        else
+            status = Calculate(line, out, err);
+    } catch (const UsageError& e) {
+        const std::string see = e.command.empty() ? text::kSeeHelp.pick(language)
+                                                  : Fill(text::kSeeCommandHelp, language, {e.command});
+        Put(err, "coilab-calc: " + e.message + '\n' + see + '\n');
+        return kExitUsage;
+    } catch (const NoAnswer& e) {
+        PutLines(err, e.messages);
+        status = kExitNoAnswer;
+    }
+    if (std::fflush(out) != 0 || std::ferror(out)) {
+        Put(err, std::string("coilab-calc: ") + text::kWriteFailed.pick(language) + '\n');
+        return kExitNoAnswer;
+    }
+    return status;
+}
+
+}  // namespace coilab::cli

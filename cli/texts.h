@@ -1,0 +1,150 @@
+#pragma once
+// Every text coilab-calc prints, in Italian and English (UTF-8): the labels of
+// the keys, the headings, the messages. Language 0 is Italian, 1 English.
+
+#include "bilingual.h"
+#include "record.h"
+
+#include <initializer_list>
+#include <string>
+#include <string_view>
+
+namespace coilab::cli {
+
+inline constexpr int kItalian = 0;
+inline constexpr int kEnglish = 1;
+
+// The text output's label and unit of a key (units empty for plain numbers).
+struct KeyLabel {
+    std::string_view key;
+    Bilingual label;
+    const char* unit;
+};
+// The key's label; "lowest_x" and "highest_x" share the label of "x" (the
+// heading tells the end). A key missing from the table labels itself.
+KeyLabel LabelOf(std::string_view key);
+
+const char* HeadingOf(Section section, int language);
+
+// The pattern with %1, %2, ... replaced by the arguments.
+std::string Fill(const char* pattern, std::initializer_list<std::string_view> args);
+inline std::string Fill(const Bilingual& pattern, int language, std::initializer_list<std::string_view> args)
+{
+    return Fill(pattern.pick(language), args);
+}
+
+// The number of characters a UTF-8 text takes on a terminal (one per code point).
+std::size_t DisplayWidth(std::string_view text);
+
+namespace text {
+
+inline constexpr const char* kDash = "\xE2\x80\x94";
+
+// the command line
+inline constexpr Bilingual kSeeHelp{"vedi coilab-calc --help", "see coilab-calc --help"};
+inline constexpr Bilingual kSeeCommandHelp{"vedi coilab-calc %1 --help", "see coilab-calc %1 --help"};
+inline constexpr Bilingual kNoCommand{"nessun comando", "no command given"};
+inline constexpr Bilingual kUnknownCommand{"comando sconosciuto \"%1\"", "unknown command \"%1\""};
+inline constexpr Bilingual kUnknownOption{"%1: opzione sconosciuta \"%2\"", "%1: unknown option \"%2\""};
+inline constexpr Bilingual kUnexpected{"%1: argomento inatteso \"%2\"", "%1: unexpected argument \"%2\""};
+inline constexpr Bilingual kNoValue{"%1 vuole un valore", "%1 needs a value"};
+inline constexpr Bilingual kTwice{"%1 \xC3\xA8 dato due volte", "%1 is given twice"};
+inline constexpr Bilingual kMissing{"%1: manca %2", "%1: %2 is missing"};
+inline constexpr Bilingual kMissingFile{"%1: manca il file del rapporto", "%1: the report file is missing"};
+inline constexpr Bilingual kFormats{"--json e --csv si escludono", "--json and --csv exclude each other"};
+inline constexpr Bilingual kLanguage{"--lang: \"%1\" non \xC3\xA8 it n\xC3\xA9 en", "--lang: \"%1\" is neither it nor en"};
+
+// numbers and ranges
+inline constexpr Bilingual kNotANumber{"%1: \"%2\" non \xC3\xA8 un numero", "%1: \"%2\" is not a number"};
+inline constexpr Bilingual kNotWhole{"%1: \"%2\" non \xC3\xA8 un numero intero", "%1: \"%2\" is not a whole number"};
+inline constexpr Bilingual kOutOfRange{"%1: \"%2\" \xC3\xA8 fuori dai numeri rappresentabili",
+                                       "%1: \"%2\" is out of range"};
+inline constexpr Bilingual kAboveZero{"%1: \"%2\" deve essere sopra 0", "%1: \"%2\" must be above 0"};
+inline constexpr Bilingual kAtLeastZero{"%1: \"%2\" deve essere 0 o pi\xC3\xB9", "%1: \"%2\" must be 0 or more"};
+inline constexpr Bilingual kAtLeastOne{"%1: \"%2\" deve essere 1 (aria) o pi\xC3\xB9",
+                                       "%1: \"%2\" must be 1 (air) or more"};
+inline constexpr Bilingual kNotARange{"%1: \"%2\" non \xC3\xA8 un numero n\xC3\xA9 un intervallo INIZIO:FINE:PASSO",
+                                      "%1: \"%2\" is neither a number nor a range START:STOP:STEP"};
+inline constexpr Bilingual kStepNotAboveZero{"%1: \"%2\": il passo deve essere sopra 0",
+                                             "%1: \"%2\": the step must be above 0"};
+inline constexpr Bilingual kStartAboveStop{"%1: \"%2\": l'inizio supera la fine", "%1: \"%2\": the start is above the stop"};
+inline constexpr Bilingual kNoRange{"%1: \"%2\": questa opzione non accetta un intervallo",
+                                    "%1: \"%2\": this option takes no range"};
+inline constexpr Bilingual kTooManyRows{"gli intervalli danno pi\xC3\xB9 di %1 righe", "the ranges give more than %1 rows"};
+inline constexpr Bilingual kNotAChoice{"%1: \"%2\" non \xC3\xA8 uno fra %3", "%1: \"%2\" is not one of %3"};
+
+// the design's job and stock
+inline constexpr Bilingual kHighNotAbove{"--high: \"%1\" deve superare --low (%2)", "--high: \"%1\" must be above --low (%2)"};
+inline constexpr Bilingual kCminNotBelow{"--cmin: \"%1\" deve stare sotto --cmax (%2)",
+                                         "--cmin: \"%1\" must be below --cmax (%2)"};
+inline constexpr Bilingual kNoJob{"design: serve una banda (--low, --high, --cmax, --cmin) o --inductance con --frequency",
+                                  "design: give a band (--low, --high, --cmax, --cmin) or --inductance with --frequency"};
+inline constexpr Bilingual kTwoJobs{"design: una banda o un'induttanza, non entrambe (%1 con %2)",
+                                    "design: a band or an inductance, not both (%1 with %2)"};
+inline constexpr Bilingual kStrayForBand{"design: --stray vale solo per una banda", "design: --stray belongs to a band"};
+inline constexpr Bilingual kNotUnderstood{"%1: non capito: %2", "%1: not understood: %2"};
+inline constexpr Bilingual kListsNothing{"%1: \"%2\" non elenca nulla", "%1: \"%2\" lists nothing"};
+inline constexpr Bilingual kSearchFailed{"design: la ricerca non \xC3\xA8 stata fatta", "design: the search was not run"};
+
+// answers that are none
+inline constexpr Bilingual kZeroTurns{"L'induttanza \xC3\xA8 sotto quella di una spira: 0 spire.",
+                                      "The inductance is below that of one turn: 0 turns."};
+inline constexpr Bilingual kWriteFailed{"l'uscita non si pu\xC3\xB2 scrivere", "the output cannot be written"};
+
+// the text output
+inline constexpr Bilingual kWarning{"Attenzione: ", "Warning: "};
+inline constexpr Bilingual kYes{"s\xC3\xAC", "yes"};
+inline constexpr Bilingual kNo{"no", "no"};
+inline constexpr Bilingual kNoCoil{"Nessuna bobina del materiale indicato va bene entro la lunghezza data.",
+                                   "No coil of the stock given will do within the length given."};
+
+// warnings of the analysis
+inline constexpr Bilingual kNearTuning{
+    "L'autorisonanza \xC3\xA8 sotto tre volte la frequenza massima: qui la bobina non \xC3\xA8 pi\xC3\xB9 una semplice "
+    "induttanza.",
+    "The self-resonance is below three times the highest frequency: there the coil is no longer a plain inductor."};
+inline constexpr Bilingual kOutsideMedhurst{
+    "Rapporto lunghezza/diametro fuori dalle misure di Medhurst (da 0,1 a 50): la capacit\xC3\xA0 propria \xC3\xA8 "
+    "estrapolata.",
+    "Length/diameter outside Medhurst's measurements (0.1 to 50): the self-capacitance is extrapolated."};
+inline constexpr Bilingual kThinWire{
+    "%1: il filo \xC3\xA8 pi\xC3\xB9 sottile di tre profondit\xC3\xA0 di penetrazione, dove la tabella di "
+    "prossimit\xC3\xA0 di Medhurst sovrastima la perdita: il Q vero \xC3\xA8 pi\xC3\xB9 alto.",
+    "%1: the wire is thinner than three skin depths, where Medhurst's proximity table overstates the loss: the true Q "
+    "is higher."};
+inline constexpr Bilingual kNotMeaningful{
+    "%1: vicino all'autorisonanza il Q realistico e i valori ai morsetti non sono significativi.",
+    "%1: near the self-resonance the realistic Q and the figures at the terminals are not meaningful."};
+
+// the design's table
+inline constexpr Bilingual kCloseWound{"accostate", "close wound"};
+inline constexpr Bilingual kNeedsForBand{"servono %1 spire per coprire la banda", "needs %1 turns to cover the band"};
+inline constexpr Bilingual kNeedsForInductance{"servono %1 spire per %2 \xC2\xB5H", "needs %1 turns for %2 \xC2\xB5H"};
+inline constexpr Bilingual kOffInductance{"%1 % dall'induttanza voluta", "%1 % off the wanted inductance"};
+inline constexpr Bilingual kTopLost{"arriva solo a %1 kHz", "reaches only %1 kHz"};
+inline constexpr Bilingual kThinWireNote{"filo sotto tre profondit\xC3\xA0 di penetrazione: il Q vero \xC3\xA8 pi\xC3\xB9 alto",
+                                         "wire under three skin depths: the true Q is higher"};
+inline constexpr Bilingual kDesignHeaders[] = {
+    {"#", "#"},
+    {"Supporto [mm]", "Former [mm]"},
+    {"Filo", "Wire"},
+    {"Spire", "Turns"},
+    {"Spaziatura [mm]", "Spacing [mm]"},
+    {"Lunghezza [mm]", "Length [mm]"},
+    {"l/D", "l/D"},
+    {"L [\xC2\xB5H]", "L [\xC2\xB5H]"},
+    {"Banda [kHz]", "Band [kHz]"},
+    {"Q a f min", "Q at low"},
+    {"Q al centro", "Q at centre"},
+    {"Q a f max", "Q at high"},
+    {"Q max (Medhurst)", "Best Q (Medhurst)"},
+    {"Autoris. [kHz]", "SRF [kHz]"},
+    {"Margine", "Margin"},
+    {"Filo [m]", "Wire [m]"},
+    {"Note", "Notes"},
+};
+inline constexpr Bilingual kQAtFrequency{"Q a f", "Q at f"};
+
+}  // namespace text
+
+}  // namespace coilab::cli

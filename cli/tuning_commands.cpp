@@ -1,0 +1,84 @@
+// capacitance and inductance: the main window's tuning formula solved for
+// the capacitor or for the coil.
+#include "commands.h"
+#include "form_io.h"
+#include "memory_form.h"
+#include "tuning.h"
+
+namespace coilab::cli {
+
+namespace {
+
+constexpr OptionSpec kCapacitanceOptions[] = {
+    {"frequency", "KHZ", OptionKind::Decimal, Domain::AboveZero, true, nullptr, "frequency_kHz",
+     {"frequenza di accordo [kHz]", "the frequency to tune to [kHz]"}},
+    {"inductance", "UH", OptionKind::Decimal, Domain::AboveZero, true, nullptr, "inductance_uH",
+     {"induttanza della bobina [\xC2\xB5H]", "the coil's inductance [\xC2\xB5H]"}},
+};
+
+constexpr OptionSpec kInductanceOptions[] = {
+    {"frequency", "KHZ", OptionKind::Decimal, Domain::AboveZero, true, nullptr, "frequency_kHz",
+     {"frequenza di accordo [kHz]", "the frequency to tune to [kHz]"}},
+    {"cmax", "PF", OptionKind::Decimal, Domain::AboveZero, true, nullptr, "cmax_pF",
+     {"capacit\xC3\xA0 del condensatore [pF]", "the capacitor's capacitance [pF]"}},
+};
+
+Result RunCapacitance(const Inputs& in, int)
+{
+    MemoryForm form;
+    Enter(form, FieldId::Inductance, in.Number("inductance"));
+    Enter(form, FieldId::FrequencyMin, in.Number("frequency"));
+    CapacitanceForFrequency(form, TuningGroup::Lowest);
+    Result result;
+    result.fields = {
+        {"frequency_kHz", Value::Number(in.Number("frequency"))},
+        {"inductance_uH", Value::Number(in.Number("inductance"))},
+        {"capacitance_pF", Value::Number(FieldNumber(form, FieldId::CapacitanceMax), 3)},
+    };
+    return result;
+}
+
+Result RunInductance(const Inputs& in, int)
+{
+    MemoryForm form;
+    Enter(form, FieldId::CapacitanceMax, in.Number("cmax"));
+    Enter(form, FieldId::FrequencyMin, in.Number("frequency"));
+    InductanceForFrequency(form);
+    Result result;
+    result.fields = {
+        {"frequency_kHz", Value::Number(in.Number("frequency"))},
+        {"cmax_pF", Value::Number(in.Number("cmax"))},
+        {"inductance_uH", Value::Number(FieldNumber(form, FieldId::Inductance), 3)},
+    };
+    return result;
+}
+
+}  // namespace
+
+const CommandSpec kCapacitanceCommand{
+    "capacitance",
+    {"la capacit\xC3\xA0 che accorda un'induttanza su una frequenza",
+     "the capacitance that tunes an inductance to a frequency"},
+    {"La capacit\xC3\xA0 che con l'induttanza data risuona alla frequenza data, 1/(4\xCF\x80\xC2\xB2 f\xC2\xB2 L).",
+     "The capacitance that resonates with the inductance given at the frequency given, 1/(4\xCF\x80\xC2\xB2 f\xC2\xB2 L)."},
+    kCapacitanceOptions,
+    nullptr,
+    nullptr,
+    nullptr,
+    RunCapacitance,
+};
+
+const CommandSpec kInductanceCommand{
+    "inductance",
+    {"l'induttanza che accorda una capacit\xC3\xA0 su una frequenza",
+     "the inductance that tunes a capacitance to a frequency"},
+    {"L'induttanza che con la capacit\xC3\xA0 data risuona alla frequenza data, 1/(4\xCF\x80\xC2\xB2 f\xC2\xB2 C).",
+     "The inductance that resonates with the capacitance given at the frequency given, 1/(4\xCF\x80\xC2\xB2 f\xC2\xB2 C)."},
+    kInductanceOptions,
+    nullptr,
+    nullptr,
+    nullptr,
+    RunInductance,
+};
+
+}  // namespace coilab::cli

@@ -1,0 +1,700 @@
+// coilab-calc run as a user runs it: the example coil's figures in JSON, CSV
+// and text in both languages, ranges, the backward formulas, turns without a
+// solution, the design of a broadcast coil, saved reports, the command line's
+// faults and the help. Every expected figure is a literal worked out apart
+// from the program.
+#include "support/locale_pin.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QtTest/QtTest>
+
+#include <cmath>
+
+namespace {
+
+struct Outcome {
+    int status = -1;
+    QByteArray out;
+    QByteArray err;
+};
+
+Outcome Calc(const QStringList& args)
+{
+    QProcess p;
+    p.start(QStringLiteral(COILAB_CALC_PATH), args);
+    Outcome o;
+    if (!p.waitForFinished(30000) || p.exitStatus() != QProcess::NormalExit) {
+        p.kill();
+        p.waitForFinished();
+        o.err = "(the program did not finish normally)";
+        return o;
+    }
+    o.status = p.exitCode();
+    o.out = p.readAllStandardOutput();
+    o.err = p.readAllStandardError();
+    return o;
+}
+
+QStringList Args(const char* line) { return QString::fromUtf8(line).split(' ', Qt::SkipEmptyParts); }
+
+// The output parsed as one JSON object; an empty object when it is not one.
+QJsonObject Json(const QByteArray& out)
+{
+    QJsonParseError error{};
+    const QJsonDocument doc = QJsonDocument::fromJson(out, &error);
+    if (error.error != QJsonParseError::NoError || !doc.isObject())
+        qWarning("not a JSON object (%s): %s", qPrintable(error.errorString()), out.left(300).constData());
+    return doc.object();
+}
+
+QList<QByteArray> Lines(const QByteArray& text)
+{
+    QList<QByteArray> lines = text.split('\n');
+    if (!lines.isEmpty() && lines.last().isEmpty())
+        lines.removeLast();
+    return lines;
+}
+
+// The cells of a CSV line by the header's keys (none of the cells here is quoted).
+QHash<QString, QString> CsvRow(const QByteArray& header, const QByteArray& line)
+{
+    const QStringList keys = QString::fromUtf8(header).split(',');
+    const QStringList cells = QString::fromUtf8(line).split(',');
+    QHash<QString, QString> row;
+    for (qsizetype i = 0; i < keys.size() && i < cells.size(); ++i)
+        row.insert(keys[i], cells[i]);
+    return row;
+}
+
+const char* const kExampleCoil = "coil --turns 100 --former 30 --wire 0.5 --spacing 0 --cmax 300 --cmin 10";
+
+// The coil's keys without a capacitor, then those the capacitor adds, in their order.
+const QStringList kCoilKeys = {
+    "turns", "former_mm", "wire_mm", "spacing_mm", "inductance_wheeler_uH", "wire_section_mm2", "wire_resistance_ohm",
+    "wire_length_m", "coil_length_mm", "length_ratio", "centre_distance_mm", "inductance_current_sheet_uH",
+    "inductance_round_wire_uH", "wheeler_error_percent", "proximity_factor", "self_capacitance_pF",
+    "self_resonance_kHz"};
+const QStringList kCircuitKeys = {
+    "stray_pF", "former_permittivity", "cmax_pF", "lowest_frequency_kHz", "lowest_wavelength_m", "lowest_q_rlf",
+    "lowest_q_rlc", "lowest_tuned_kHz", "lowest_tuned_difference_percent", "lowest_skin_depth_mm",
+    "lowest_ac_resistance_ohm", "lowest_realistic_q", "lowest_terminal_inductance_uH", "lowest_terminal_q", "cmin_pF",
+    "highest_frequency_kHz", "highest_wavelength_m", "highest_q_rlf", "highest_q_rlc", "highest_tuned_kHz",
+    "highest_tuned_difference_percent", "highest_skin_depth_mm", "highest_ac_resistance_ohm", "highest_realistic_q",
+    "highest_terminal_inductance_uH", "highest_terminal_q"};
+
+// The example coil's figures as the windows round them, printed without trailing zeros.
+const QList<QPair<const char*, const char*>> kExampleFigures = {
+    {"turns", "100"},
+    {"former_mm", "30"},
+    {"wire_mm", "0.5"},
+    {"spacing_mm", "0"},
+    {"inductance_wheeler_uH", "143.68"},
+    {"wire_section_mm2", "0.196"},
+    {"wire_resistance_ohm", "0.854"},
+    {"wire_length_m", "9.582"},
+    {"coil_length_mm", "50"},
+    {"length_ratio", "1.667"},
+    {"centre_distance_mm", "0.5"},
+    {"inductance_current_sheet_uH", "144.269"},
+    {"inductance_round_wire_uH", "142.575"},
+    {"wheeler_error_percent", "-0.41"},
+    {"proximity_factor", "4.623"},
+    {"self_capacitance_pF", "1.083"},
+    {"stray_pF", "0"},
+    {"former_permittivity", "1"},
+    {"cmax_pF", "300"},
+    {"lowest_frequency_kHz", "766.587"},
+    {"lowest_wavelength_m", "391.074"},
+    {"lowest_q_rlf", "810.363"},
+    {"lowest_q_rlc", "810.363"},
+    {"lowest_tuned_kHz", "768.166"},
+    {"lowest_tuned_difference_percent", "0.21"},
+    {"lowest_skin_depth_mm", "0.076"},
+    {"lowest_ac_resistance_ohm", "7.575"},
+    {"lowest_realistic_q", "90.84"},
+    {"lowest_terminal_inductance_uH", "143.09"},
+    {"lowest_terminal_q", "90.513"},
+    {"cmin_pF", "10"},
+    {"highest_frequency_kHz", "4198.769"},
+    {"highest_wavelength_m", "71.4"},
+    {"highest_q_rlf", "4438.542"},
+    {"highest_q_rlc", "4438.542"},
+    {"highest_tuned_kHz", "4003.741"},
+    {"highest_tuned_difference_percent", "-4.64"},
+    {"highest_skin_depth_mm", "0.0333"},
+    {"highest_ac_resistance_ohm", "15.867"},
+    {"highest_realistic_q", "226.046"},
+    {"highest_terminal_inductance_uH", "158.019"},
+    {"highest_terminal_q", "203.954"},
+};
+
+// Knight's self-resonance of the example coil: 15.287 MHz, to 0.01 %.
+bool NearExampleSelfResonance(double kHz) { return std::abs(kHz / 15287.0 - 1) < 1e-4; }
+
+const char* const kBroadcastBand =
+    "design --low 530 --high 1700 --cmax 365 --cmin 12 --stray 10 --formers 40,50 --wires AWG_24-30 --enamel 1 "
+    "--longest 100";
+
+// The design's command line; "_" stands for a blank inside an argument.
+QStringList DesignArgs(const char* line)
+{
+    QStringList args = Args(line);
+    for (QString& a : args)
+        a.replace('_', ' ');
+    return args;
+}
+
+const QStringList kDesignCoilKeys = {
+    "former_mm", "wire", "wire_mm", "turns", "spacing_mm", "close_wound", "length_mm", "length_over_diameter",
+    "inductance_uH", "self_capacitance_pF", "band_low_kHz", "band_high_kHz", "q_low", "q_centre", "q_high",
+    "best_q_medhurst", "self_resonance_kHz", "resonance_margin", "wire_length_m", "meets_job", "turns_needed"};
+
+QString Fixture(const char* name) { return qEnvironmentVariable("COILAB_TEST_DATA") + '/' + QLatin1String(name); }
+
+}  // namespace
+
+class CalcCliTest : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase()
+    {
+        coilab::test::PinLocaleFromEnvironment();
+        QVERIFY2(QFileInfo(QStringLiteral(COILAB_CALC_PATH)).isExecutable(), COILAB_CALC_PATH);
+        QVERIFY2(!qEnvironmentVariable("COILAB_TEST_DATA").isEmpty(), "run through ctest: COILAB_TEST_DATA names the reports");
+    }
+
+    // Every figure of both windows for the example coil, parsed back from JSON.
+    void coilJson_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("expected");
+        for (const auto& [key, value] : kExampleFigures)
+            QTest::newRow(key) << QString::fromLatin1(key) << QString::fromLatin1(value);
+    }
+    void coilJson()
+    {
+        QFETCH(QString, key);
+        QFETCH(QString, expected);
+        const Outcome o = Calc(Args(kExampleCoil) << "--json");
+        QCOMPARE(o.status, 0);
+        QCOMPARE(o.err, QByteArray());
+        const QJsonObject coil = Json(o.out);
+        QVERIFY2(coil.value(key).isDouble(), qPrintable(key));
+        QCOMPARE(coil.value(key).toDouble(), expected.toDouble());
+    }
+
+    // The keys are the documented ones, a well-behaved coil has no warnings, and
+    // the self-resonance (known to 0.01 %) comes with them.
+    void coilJsonKeys()
+    {
+        const Outcome o = Calc(Args(kExampleCoil) << "--json");
+        const QJsonObject coil = Json(o.out);
+        QStringList keys = coil.keys();
+        QStringList documented = kCoilKeys + kCircuitKeys;
+        documented << "warnings";
+        keys.sort();
+        documented.sort();
+        QCOMPARE(keys, documented);
+        QCOMPARE(coil.value("warnings").toArray(), QJsonArray());
+        QVERIFY2(NearExampleSelfResonance(coil.value("self_resonance_kHz").toDouble()), o.out.constData());
+
+        // without a capacitor there is no circuit to tell of
+        const QJsonObject bare = Json(Calc(Args("coil --turns 100 --former 30 --wire 0.5 --json")).out);
+        keys = bare.keys();
+        documented = kCoilKeys;
+        documented << "warnings";
+        keys.sort();
+        documented.sort();
+        QCOMPARE(keys, documented);
+    }
+
+    // Figures that cannot be computed are null, and the inputs' warnings are listed.
+    void coilJsonNullsAndWarnings()
+    {
+        // a spacing below minus the wire leaves no winding for the exact formulas
+        const Outcome o = Calc(Args("coil --turns 100 --former 30 --wire 0.5 --spacing -0.6 --cmax 300 --json"));
+        QCOMPARE(o.status, 0);
+        const QJsonObject coil = Json(o.out);
+        for (const char* key : {"inductance_current_sheet_uH", "inductance_round_wire_uH", "self_capacitance_pF",
+                                "lowest_tuned_kHz", "lowest_realistic_q"})
+            QVERIFY2(coil.value(key).isNull(), key);
+        QCOMPARE(coil.value("centre_distance_mm").toDouble(), -0.1);
+        QCOMPARE(coil.value("coil_length_mm").toDouble(), -9.4);  // 100 x 0.5 - 99 x 0.6
+        const QJsonArray warnings = coil.value("warnings").toArray();
+        QCOMPARE(warnings.size(), 2);
+        QVERIFY(warnings[0].toString().contains("Width/Diameter ratio"));
+        QCOMPARE(warnings[1].toString(), QStringLiteral("The turns overlap: the spacing is below zero"));
+
+        // near its self-resonance the coil's Q means nothing
+        const QJsonObject near = Json(Calc(Args("coil --turns 400 --former 100 --wire 0.2 --cmin 1 --json")).out);
+        QVERIFY(near.value("highest_tuned_kHz").isDouble());
+        QVERIFY(near.value("highest_realistic_q").isNull());
+        QVERIFY(near.value("highest_terminal_q").isNull());
+        QVERIFY(near.value("warnings").toArray().first().toString().startsWith("The self-resonance is below three"));
+    }
+
+    // The former's permittivity and the stray enter the analysis.
+    void coilAnalysisSettings()
+    {
+        const Outcome o = Calc(Args(kExampleCoil) << "--permittivity" << "2.3" << "--stray" << "5" << "--json");
+        QCOMPARE(o.status, 0);
+        const QJsonObject coil = Json(o.out);
+        QCOMPARE(coil.value("self_capacitance_pF").toDouble(), 1.421);
+        QCOMPARE(coil.value("lowest_tuned_kHz").toDouble(), 761.446);
+        QCOMPARE(coil.value("highest_tuned_kHz").toDouble(), 3289.276);
+        QCOMPARE(coil.value("stray_pF").toDouble(), 5.0);
+        QCOMPARE(coil.value("former_permittivity").toDouble(), 2.3);
+        // the main window's figures ignore both
+        QCOMPARE(coil.value("lowest_frequency_kHz").toDouble(), 766.587);
+    }
+
+    void coilCsv()
+    {
+        const Outcome o = Calc(Args(kExampleCoil) << "--csv");
+        QCOMPARE(o.status, 0);
+        const QList<QByteArray> lines = Lines(o.out);
+        QCOMPARE(lines.size(), 2);
+        QCOMPARE(QString::fromUtf8(lines[0]), (kCoilKeys + kCircuitKeys).join(','));
+        const QHash<QString, QString> row = CsvRow(lines[0], lines[1]);
+        QCOMPARE(row.size(), kCoilKeys.size() + kCircuitKeys.size());
+        for (const auto& [key, value] : kExampleFigures)
+            QCOMPARE(row.value(key), QString::fromLatin1(value));
+        QVERIFY(NearExampleSelfResonance(row.value("self_resonance_kHz").toDouble()));
+
+        // what cannot be computed is an empty cell
+        const QList<QByteArray> overlap =
+            Lines(Calc(Args("coil --turns 100 --former 30 --wire 0.5 --spacing -0.6 --csv")).out);
+        QCOMPARE(overlap.size(), 2);
+        QCOMPARE(CsvRow(overlap[0], overlap[1]).value("inductance_round_wire_uH"), QString());
+        QCOMPARE(CsvRow(overlap[0], overlap[1]).value("spacing_mm"), QStringLiteral("-0.6"));
+    }
+
+    // Text: label, value aligned, unit, in the language asked.
+    void coilText_data()
+    {
+        QTest::addColumn<QString>("arguments");
+        QTest::addColumn<QString>("line");
+        const QString example = QString::fromLatin1(kExampleCoil);
+        QTest::newRow("en inductance") << example << R"(^  Inductance \(Wheeler\) +143\.68 +µH$)";
+        QTest::newRow("en resistance") << example << R"(^  Wire resistance +0\.854 +ohm$)";
+        QTest::newRow("en Wheeler's error") << example << R"(^  Wheeler's error +-0\.41 +%$)";
+        QTest::newRow("en lowest frequency") << example << R"(^Lowest frequency\n  C max +300 +pF\n  Frequency +766\.587 +kHz$)";
+        QTest::newRow("it inductance") << "--lang it " + example << R"(^  Induttanza \(Wheeler\) +143\.68 +µH$)";
+        QTest::newRow("it self-capacitance") << example + " --lang it" << R"(^  Capacità propria \(Knight\) +1\.083 +pF$)";
+        QTest::newRow("it highest frequency")
+            << example + " --lang it" << R"(^Frequenza massima\n  C min +10 +pF\n  Frequenza +4198\.769 +kHz$)";
+        QTest::newRow("en no figure") << "coil --turns 100 --former 30 --wire 0.5 --spacing -0.6"
+                                      << R"(^  Round wire \(Rosa\) +— +µH$)";
+        QTest::newRow("en warning") << "coil --turns 100 --former 30 --wire 0.5 --spacing -0.1"
+                                    << R"(^Warning: The turns overlap: the spacing is below zero$)";
+        QTest::newRow("it warning") << "--lang it coil --turns 100 --former 30 --wire 0.5 --spacing -0.1"
+                                    << R"(^Attenzione: Spire sovrapposte: la spaziatura è negativa$)";
+        QTest::newRow("backward formula") << "inductance --frequency 1000 --cmax 300"
+                                          << R"(^Inductance +84\.434 +µH$)";
+    }
+    void coilText()
+    {
+        QFETCH(QString, arguments);
+        QFETCH(QString, line);
+        const Outcome o = Calc(arguments.split(' '));
+        QCOMPARE(o.status, 0);
+        const QString text = QString::fromUtf8(o.out);
+        const QRegularExpression wanted(line, QRegularExpression::MultilineOption);
+        QVERIFY2(wanted.match(text).hasMatch(), qPrintable(text));
+    }
+
+    // The values of a figure line up on their decimal point.
+    void textAlignment()
+    {
+        const QString text = QString::fromUtf8(Calc(Args(kExampleCoil)).out);
+        qsizetype inductance = -1;
+        qsizetype ratio = -1;
+        for (const QString& l : text.split('\n')) {
+            if (l.startsWith("  Inductance (Wheeler)"))
+                inductance = l.indexOf('.');
+            if (l.startsWith("  Length/diameter ratio"))
+                ratio = l.indexOf("1.667") + 1;
+        }
+        QVERIFY(inductance > 0);
+        QCOMPARE(ratio, inductance);
+    }
+
+    // A range of turns: one row each, ten from 10 to 100.
+    void sweepCsv()
+    {
+        const Outcome o = Calc(Args("coil --turns 10:100:10 --former 30 --wire 0.5 --spacing 0 --csv"));
+        QCOMPARE(o.status, 0);
+        QCOMPARE(o.err, QByteArray());
+        const QList<QByteArray> lines = Lines(o.out);
+        QCOMPARE(lines.size(), 11);
+        QCOMPARE(QString::fromUtf8(lines[0]), kCoilKeys.join(','));
+        for (int i = 1; i <= 10; ++i)
+            QCOMPARE(CsvRow(lines[0], lines[i]).value("turns"), QString::number(10 * i));
+        QCOMPARE(CsvRow(lines[0], lines[5]).value("inductance_wheeler_uH"), QStringLiteral("59.109"));
+        QCOMPARE(CsvRow(lines[0], lines[10]).value("inductance_wheeler_uH"), QStringLiteral("143.68"));
+    }
+
+    // Ranges: every combination, the first varying slowest; STOP reached within rounding, or not at all.
+    void sweepJson_data()
+    {
+        QTest::addColumn<QString>("arguments");
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QStringList>("values");
+        QTest::newRow("two ranges") << "coil --turns 10:20:10 --former 30 --wire 0.5:0.6:0.1 --json" << "turns"
+                                    << QStringList{"10", "10", "20", "20"};
+        QTest::newRow("second range") << "coil --turns 10:20:10 --former 30 --wire 0.5:0.6:0.1 --json" << "wire_mm"
+                                      << QStringList{"0.5", "0.6", "0.5", "0.6"};
+        QTest::newRow("steps land on stop") << "coil --turns 50 --former 30 --wire 0.1:0.3:0.1 --json" << "wire_mm"
+                                            << QStringList{"0.1", "0.2", "0.3"};
+        QTest::newRow("steps pass stop") << "coil --turns 50 --former 30 --wire 0.5 --spacing 0:1:0.3 --json"
+                                         << "spacing_mm" << QStringList{"0", "0.3", "0.6", "0.9"};
+        QTest::newRow("one value") << "inductance --frequency 1000:1000:5 --cmax 300 --json" << "inductance_uH"
+                                   << QStringList{"84.434"};
+    }
+    void sweepJson()
+    {
+        QFETCH(QString, arguments);
+        QFETCH(QString, key);
+        QFETCH(QStringList, values);
+        const Outcome o = Calc(arguments.split(' '));
+        QCOMPARE(o.status, 0);
+        const QJsonObject all = Json(o.out);
+        QCOMPARE(all.keys(), QStringList{"rows"});
+        QStringList got;
+        for (const QJsonValue& row : all.value("rows").toArray())
+            got << QString::number(row.toObject().value(key).toDouble(), 'g', 12);
+        QCOMPARE(got, values);
+    }
+
+    // In text a range prints one block per value, apart by a blank line.
+    void sweepText()
+    {
+        const Outcome o = Calc(Args("capacitance --frequency 1000:2000:1000 --inductance 84.434"));
+        QCOMPARE(o.status, 0);
+        const QStringList blocks = QString::fromUtf8(o.out).split("\n\n");
+        QCOMPARE(blocks.size(), 2);
+        QVERIFY2(blocks[0].contains(QRegularExpression(R"(^Capacitance +300\.001 +pF$)", QRegularExpression::MultilineOption)),
+                 qPrintable(blocks[0]));
+        QVERIFY2(blocks[1].contains(QRegularExpression(R"(^Frequency +2000 +kHz$)", QRegularExpression::MultilineOption)),
+                 qPrintable(blocks[1]));
+    }
+
+    void backwardFormulas_data()
+    {
+        QTest::addColumn<QString>("arguments");
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<double>("expected");
+        QTest::newRow("inductance") << "inductance --frequency 1000 --cmax 300" << "inductance_uH" << 84.434;
+        QTest::newRow("capacitance") << "capacitance --frequency 1000 --inductance 84.434" << "capacitance_pF" << 300.001;
+        QTest::newRow("turns") << "turns --inductance 59.109 --former 30 --wire 0.5" << "turns" << 50.0;
+        QTest::newRow("turns' inductance")
+            << "turns --inductance 59 --former 30 --wire 0.5" << "inductance_wheeler_uH" << 59.109;
+        QTest::newRow("turns' coil") << "turns --inductance 143.68 --former 30 --wire 0.5 --spacing 0"
+                                     << "wire_length_m" << 9.582;
+        QTest::newRow("turns' ratio") << "turns --inductance 143.68 --former 30 --wire 0.5" << "length_ratio" << 1.667;
+    }
+    void backwardFormulas()
+    {
+        QFETCH(QString, arguments);
+        QFETCH(QString, key);
+        QFETCH(double, expected);
+        const Outcome o = Calc(arguments.split(' ') << "--json");
+        QCOMPARE(o.status, 0);
+        QCOMPARE(o.err, QByteArray());
+        QCOMPARE(Json(o.out).value(key).toDouble(), expected);
+    }
+
+    // No root of Wheeler's formula: the engine's message as it stands, exit 1, nothing printed.
+    void turnsNoSolution_data()
+    {
+        QTest::addColumn<QString>("arguments");
+        QTest::addColumn<QString>("message");
+        // a pitch above 0.9 of the mean radius: both roots positive
+        QTest::newRow("two positive roots") << "turns --inductance 10 --former 1 --wire 0.1 --spacing 1"
+                                            << R"(^Nessuna soluzione\. \d+\.\d{6} \d+\.\d{6}\n$)";
+        QTest::newRow("no real root") << "turns --inductance 0.0001 --former 1 --wire 0.1 --spacing 10"
+                                      << R"(^Nessuna soluzione\. -\d+\.\d{6}\n$)";
+        QTest::newRow("beyond a double") << "turns --inductance 1e300 --former 1 --wire 0.01"
+                                         << R"(^Nessuna soluzione\.\n$)";
+        QTest::newRow("below one turn") << "turns --inductance 0.00001 --former 30 --wire 0.5"
+                                        << R"(^The inductance is below that of one turn: 0 turns\.\n$)";
+    }
+    void turnsNoSolution()
+    {
+        QFETCH(QString, arguments);
+        QFETCH(QString, message);
+        for (const char* format : {"--json", "--csv", "--lang=en"}) {
+            const Outcome o = Calc(arguments.split(' ') << format);
+            QCOMPARE(o.status, 1);
+            QCOMPARE(o.out, QByteArray());
+            QVERIFY2(QRegularExpression(message).match(QString::fromUtf8(o.err)).hasMatch(), o.err.constData());
+        }
+    }
+
+    // In a range the rows without a solution stay, empty, and the run ends with 1.
+    void turnsNoSolutionInRange()
+    {
+        const Outcome o = Calc(Args("turns --inductance 10 --former 1 --wire 0.1 --spacing 0:1:1 --csv"));
+        QCOMPARE(o.status, 1);
+        const QList<QByteArray> lines = Lines(o.out);
+        QCOMPARE(lines.size(), 3);
+        QVERIFY(!CsvRow(lines[0], lines[1]).value("turns").isEmpty());
+        QCOMPARE(CsvRow(lines[0], lines[2]).value("turns"), QString());
+        QCOMPARE(Lines(o.err).size(), 1);
+        QVERIFY(o.err.startsWith("Nessuna soluzione. "));
+    }
+
+    // The broadcast band with a 12-365 pF capacitor: it can be done, and every coil does it.
+    void designBand()
+    {
+        const Outcome o = Calc(DesignArgs(kBroadcastBand) << "--json");
+        QCOMPARE(o.status, 0);
+        QCOMPARE(o.err, QByteArray());
+        const QJsonObject all = Json(o.out);
+        const QJsonObject s = all.value("summary").toObject();
+        QCOMPARE(s.value("needed_ratio").toDouble(), 3.208);
+        QCOMPARE(s.value("capacitor_ratio").toDouble(), 4.129);
+        QVERIFY(std::abs(s.value("largest_parallel_pF").toDouble() - 26.0) < 0.05);
+        QCOMPARE(s.value("coverable").toBool(), true);
+        const QJsonArray window = s.value("inductance_window_uH").toArray();
+        QCOMPARE(window.size(), 2);
+        QCOMPARE(window[0].toDouble(), 240.468);
+        QCOMPARE(window[1].toDouble(), 398.4);
+        QCOMPARE(s.value("centre_kHz").toDouble(), 949.21);
+
+        const QJsonArray coils = all.value("coils").toArray();
+        QVERIFY(!coils.isEmpty());
+        QCOMPARE(s.value("coils_found").toInt(), coils.size());
+        QCOMPARE(coils.first().toObject().value("former_mm").toDouble(), 50.0);
+        double previousQ = INFINITY;
+        for (const QJsonValue& v : coils) {
+            const QJsonObject c = v.toObject();
+            const QString wire = c.value("wire").toString();
+            QVERIFY2(QRegularExpression(R"(^AWG (2[4-9]|30) \(0\.\d{3} mm\)$)").match(wire).hasMatch(), qPrintable(wire));
+            QVERIFY(c.value("meets_job").toBool());
+            QVERIFY(c.value("inductance_uH").toDouble() >= 240.468 && c.value("inductance_uH").toDouble() <= 398.4);
+            QVERIFY(c.value("band_low_kHz").toDouble() <= 530);
+            QVERIFY(c.value("band_high_kHz").toDouble() >= 1700);
+            QVERIFY(c.value("q_centre").toDouble() <= previousQ);
+            QVERIFY(c.value("turns_needed").isNull());
+            previousQ = c.value("q_centre").toDouble();
+        }
+    }
+
+    // The same band out of the capacitor's reach, and with a smaller C min.
+    void designSummaries_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<bool>("coverable");
+        QTest::addColumn<double>("largestParallel");  // NaN: only below 0
+        QTest::addColumn<double>("topReached");       // to one decimal; NaN: not checked
+        QTest::newRow("band too wide") << "--high 5000" << false << double(NAN) << 2188.2;
+        QTest::newRow("smaller C min") << "--cmin 10" << true << 28.22 << double(NAN);
+    }
+    void designSummaries()
+    {
+        QFETCH(QString, change);
+        QFETCH(bool, coverable);
+        QFETCH(double, largestParallel);
+        QFETCH(double, topReached);
+        QStringList args = DesignArgs(kBroadcastBand);
+        const QStringList changed = change.split(' ');
+        args[args.indexOf(changed[0]) + 1] = changed[1];
+        const Outcome o = Calc(args << "--json");
+        QCOMPARE(o.status, 0);
+        const QJsonObject s = Json(o.out).value("summary").toObject();
+        QCOMPARE(s.value("coverable").toBool(), coverable);
+        if (std::isnan(largestParallel))
+            QVERIFY(s.value("largest_parallel_pF").toDouble() < 0);
+        else
+            QCOMPARE(s.value("largest_parallel_pF").toDouble(), largestParallel);
+        if (!std::isnan(topReached))
+            QVERIFY(std::abs(s.value("top_reached_kHz").toDouble() - topReached) < 0.05);
+        if (!coverable)
+            QVERIFY(s.value("inductance_window_uH").isNull());
+    }
+
+    // CSV: a line per coil under the coil keys; --rows keeps the best; text: the summary, then the table.
+    void designCsvAndText()
+    {
+        const QJsonObject all = Json(Calc(DesignArgs(kBroadcastBand) << "--json").out);
+        const QJsonArray coils = all.value("coils").toArray();
+        QVERIFY(coils.size() > 3);
+
+        const Outcome csv = Calc(DesignArgs(kBroadcastBand) << "--csv" << "--rows" << "3");
+        QCOMPARE(csv.status, 0);
+        const QList<QByteArray> lines = Lines(csv.out);
+        QCOMPARE(lines.size(), 4);
+        QCOMPARE(QString::fromUtf8(lines[0]), kDesignCoilKeys.join(','));
+        for (int i = 0; i < 3; ++i) {
+            const QHash<QString, QString> row = CsvRow(lines[0], lines[i + 1]);
+            const QJsonObject c = coils[i].toObject();
+            QCOMPARE(row.value("wire"), c.value("wire").toString());
+            QCOMPARE(row.value("turns").toInt(), c.value("turns").toInt());
+            QCOMPARE(row.value("meets_job"), QStringLiteral("true"));
+        }
+
+        const Outcome text = Calc(DesignArgs(kBroadcastBand) << "--rows" << "2");
+        QCOMPARE(text.status, 0);
+        const QString t = QString::fromUtf8(text.out);
+        QVERIFY2(t.contains(QRegularExpression(R"(^Frequency ratio needed +3\.208$)", QRegularExpression::MultilineOption)),
+                 qPrintable(t));
+        QVERIFY(t.contains(QRegularExpression(R"(^Inductance for the band \(stray alone\) +240\.468 – 398\.4 +µH$)",
+                                              QRegularExpression::MultilineOption)));
+        QVERIFY(t.contains(QRegularExpression(R"(^ *#  Former \[mm\]  Wire )", QRegularExpression::MultilineOption)));
+        QVERIFY(t.contains(QRegularExpression(R"(^ *1 +50  AWG )", QRegularExpression::MultilineOption)));
+        QVERIFY(!t.contains(QRegularExpression(R"(^ *3 +\d+  AWG )", QRegularExpression::MultilineOption)));
+    }
+
+    // The saved reports, in either language, hold the example coil.
+    void report_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::newRow("Italian") << "report_it.txt";
+        QTest::newRow("English") << "report_en.txt";
+    }
+    void report()
+    {
+        QFETCH(QString, file);
+        const Outcome o = Calc({"report", Fixture(qPrintable(file)), "--json"});
+        QCOMPARE(o.status, 0);
+        QCOMPARE(o.err, QByteArray());
+        const QJsonObject coil = Json(o.out);
+        for (const auto& [key, value] : kExampleFigures)
+            QCOMPARE(coil.value(key).toDouble(), QString::fromLatin1(value).toDouble());
+
+        // and the same as text, as coil prints it
+        const Outcome text = Calc({"report", Fixture(qPrintable(file))});
+        QCOMPARE(text.status, 0);
+        QCOMPARE(text.out, Calc(Args(kExampleCoil)).out);
+    }
+
+    // What the reader cannot read: its message on stderr, exit 1, nothing on stdout.
+    void reportUnreadable()
+    {
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString missing = dir.filePath("bobina.txt");
+        Outcome o = Calc({"report", missing});
+        QCOMPARE(o.status, 1);
+        QCOMPARE(o.out, QByteArray());
+        QCOMPARE(QString::fromUtf8(o.err), missing + " was not found.\n");
+
+        const QString faulty = dir.filePath("faulty.txt");
+        QFile f(faulty);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("title\n\nNumber of turns          : many\n");
+        f.close();
+        o = Calc({"report", faulty, "--csv"});
+        QCOMPARE(o.status, 1);
+        QCOMPARE(o.out, QByteArray());
+        QVERIFY2(o.err.startsWith("Line 3 error 2."), o.err.constData());
+        QVERIFY(o.err.contains("many<"));
+    }
+
+    // A wrong command line: one line naming the option and quoting the text, a pointer to the help, exit 2.
+    void badInput_data()
+    {
+        QTest::addColumn<QString>("arguments");
+        QTest::addColumn<QString>("quoted");
+        const QString coil = "coil --turns 100 --former 30 --wire 0.5 ";
+        QTest::newRow("letters") << "coil --turns 12abc --former 30 --wire 0.5" << R"(--turns: "12abc" is not a number)";
+        QTest::newRow("nan") << "coil --turns 100 --former nan --wire 0.5" << R"(--former: "nan")";
+        QTest::newRow("inf") << "coil --turns 100 --former 30 --wire inf" << R"(--wire: "inf")";
+        QTest::newRow("overflow") << coil + "--cmax 1e400" << R"(--cmax: "1e400")";
+        QTest::newRow("decimal comma") << "coil --turns 100 --former 30 --wire 1,5" << R"(--wire: "1,5")";
+        QTest::newRow("hexadecimal") << "coil --turns 100 --former 0x10 --wire 0.5" << R"(--former: "0x10")";
+        QTest::newRow("blank inside") << "inductance --frequency 1000 --cmax=3 00" << R"(unexpected argument "00")";
+        QTest::newRow("fractional turns") << "coil --turns 12.5 --former 30 --wire 0.5"
+                                          << R"(--turns: "12.5" is not a whole number)";
+        QTest::newRow("missing option") << "coil --turns 100 --wire 0.5" << "--former is missing";
+        QTest::newRow("option without value") << "coil --turns 100 --former 30 --wire" << "--wire needs a value";
+        QTest::newRow("value taken by option") << "coil --turns --former 30 --wire 0.5" << "--turns needs a value";
+        QTest::newRow("unknown option") << coil + "--colour red" << R"(unknown option "--colour")";
+        QTest::newRow("unknown subcommand") << "frobnicate --turns 3" << R"(unknown command "frobnicate")";
+        QTest::newRow("range upside down") << "coil --turns 10:1:1 --former 30 --wire 0.5" << R"(--turns: "10:1:1")";
+        QTest::newRow("range without step") << "coil --turns 1:10:0 --former 30 --wire 0.5" << R"(--turns: "1:10:0")";
+        QTest::newRow("range of two") << "coil --turns 1:10 --former 30 --wire 0.5" << R"(--turns: "1:10")";
+        QTest::newRow("too many rows") << "coil --turns 1:400:1 --former 1:400:1 --wire 0.5" << "100000 rows";
+        QTest::newRow("no turns") << "coil --turns 0 --former 30 --wire 0.5" << R"(--turns: "0" must be above 0)";
+        QTest::newRow("zero in a range") << "coil --turns 0:10:5 --former 30 --wire 0.5" << R"(--turns: "0")";
+        QTest::newRow("negative capacitance") << coil + "--cmin -10" << R"(--cmin: "-10")";
+        QTest::newRow("negative stray") << coil + "--stray -1" << R"(--stray: "-1")";
+        QTest::newRow("permittivity below air") << coil + "--permittivity 0.9" << R"(--permittivity: "0.9")";
+        QTest::newRow("no frequency") << "capacitance --frequency 0 --inductance 10" << R"(--frequency: "0")";
+        QTest::newRow("given twice") << coil + "--turns 5" << "--turns is given twice";
+        QTest::newRow("both formats") << "--json --csv " + coil << "--json and --csv";
+        QTest::newRow("language") << "--lang fr " + coil << R"(--lang: "fr")";
+        QTest::newRow("Italian") << "--lang it coil --turns 12abc --former 30 --wire 0.5"
+                                 << R"(--turns: "12abc" non è un numero)";
+        QTest::newRow("former not understood") << "design --low 530 --high 1700 --cmax 365 --cmin 12 --formers 40,abc "
+                                                  "--wires 0.5 --longest 100"
+                                               << R"(--formers: not understood: "abc")";
+        QTest::newRow("band upside down") << "design --low 530 --high 500 --cmax 365 --cmin 12 --formers 40 "
+                                             "--wires 0.5 --longest 100"
+                                          << R"(--high: "500" must be above --low)";
+        QTest::newRow("two jobs") << "design --low 530 --inductance 10 --formers 40 --wires 0.5 --longest 100"
+                                  << "not both";
+        QTest::newRow("enamel") << "design --inductance 10 --frequency 7000 --formers 40 --wires 0.5 --longest 100 "
+                                   "--enamel 3"
+                                << R"(--enamel: "3")";
+        QTest::newRow("report without file") << "report" << "the report file is missing";
+    }
+    void badInput()
+    {
+        QFETCH(QString, arguments);
+        QFETCH(QString, quoted);
+        const Outcome o = Calc(arguments.split(' '));
+        QCOMPARE(o.status, 2);
+        QCOMPARE(o.out, QByteArray());
+        const QList<QByteArray> lines = Lines(o.err);
+        QCOMPARE(lines.size(), 2);
+        QVERIFY2(lines[0].startsWith("coilab-calc: "), o.err.constData());
+        QVERIFY2(QString::fromUtf8(lines[0]).contains(quoted), o.err.constData());
+        QVERIFY2(lines[1].endsWith("--help"), o.err.constData());
+    }
+
+    void help_data()
+    {
+        QTest::addColumn<QString>("arguments");
+        QTest::addColumn<QStringList>("named");
+        QTest::newRow("program") << "--help" << QStringList{"Usage: coilab-calc", "coil", "turns", "capacitance",
+                                                             "inductance", "design", "report", "--json", "--csv",
+                                                             "START:STOP:STEP"};
+        QTest::newRow("coil") << "coil --help" << QStringList{"--turns N", "--former MM", "--wire MM", "--spacing",
+                                                               "--cmax", "--cmin", "--stray", "--permittivity"};
+        QTest::newRow("help first") << "--help turns" << QStringList{"--inductance UH", "--former", "--wire"};
+        QTest::newRow("design") << "design --help" << QStringList{"--low", "--high", "--formers", "--wires",
+                                                                   "--enamel bare|1|2", "--longest", "--rows"};
+        QTest::newRow("report") << "report --help" << QStringList{"report", "FILE", "--stray"};
+        QTest::newRow("Italian") << "--lang it capacitance --help" << QStringList{"Uso:", "Opzioni:", "--frequency"};
+        QTest::newRow("wins over faults") << "coil --turns abc --help" << QStringList{"--turns N"};
+    }
+    void help()
+    {
+        QFETCH(QString, arguments);
+        QFETCH(QStringList, named);
+        const Outcome o = Calc(arguments.split(' '));
+        QCOMPARE(o.status, 0);
+        QCOMPARE(o.err, QByteArray());
+        const QString text = QString::fromUtf8(o.out);
+        for (const QString& n : named)
+            QVERIFY2(text.contains(n), qPrintable(n + " in:\n" + text));
+    }
+
+    void version()
+    {
+        const Outcome o = Calc({"--version"});
+        QCOMPARE(o.status, 0);
+        QCOMPARE(o.out, QByteArray("coilab-calc 1.0.0\n"));
+        QCOMPARE(o.err, QByteArray());
+    }
+};
+
+QTEST_GUILESS_MAIN(CalcCliTest)
+#include "tst_calc_cli.moc"
