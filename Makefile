@@ -2,10 +2,12 @@
 # make test   installs the test tools too, then the whole suite: plain, fuzz (engine file by file), and under the sanitizers
 # make bench  the benchmarks (graph and analysis costs, start-up time against an empty Qt window)
 # make lint   clang-tidy over the compile database (bugprone, performance, static analyser)
+# make package  the Debian package of both programs (build-package/coilab_*.deb, built as the tests build, stripped), checked by lintian
 BUILD_DIR ?= build
 SANITIZE_DIR ?= build-sanitize
 FUZZ_DIR ?= build-fuzz
 LINT_DIR ?= build-lint
+PACKAGE_DIR ?= build-package
 JOBS ?= $(shell nproc)
 FUZZ_SECONDS ?= 30
 
@@ -18,13 +20,16 @@ GENERATOR := $(if $(shell command -v ninja 2>/dev/null),-G Ninja,)
 CONFIGURE = cmake --log-level=WARNING -Wno-dev $(GENERATOR) -DCOILAB_WERROR=ON
 PLAIN = $(CONFIGURE) -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo
 
-.PHONY: deps deps-test build run test test-plain test-fuzz test-sanitize bench lint clean
+.PHONY: deps deps-test deps-package build run test test-plain test-fuzz test-sanitize bench lint package clean
 
 deps:
 	@bash scripts/install-deps.sh run
 
 deps-test:
 	@bash scripts/install-deps.sh test
+
+deps-package:
+	@bash scripts/install-deps.sh package
 
 build: deps
 	@$(PLAIN)
@@ -64,5 +69,12 @@ lint: deps-test
 	cmake --build $(LINT_DIR) -j$(JOBS)
 	bash scripts/lint.sh $(LINT_DIR) $(JOBS)
 
+package: deps-package
+	$(CONFIGURE) -S . -B $(PACKAGE_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCOILAB_TESTS=OFF
+	cmake --build $(PACKAGE_DIR) -j$(JOBS)
+	cd $(PACKAGE_DIR) && cpack -G DEB
+	lintian --fail-on error $(PACKAGE_DIR)/coilab_*.deb
+	@ls $(PACKAGE_DIR)/coilab_*.deb
+
 clean:
-	rm -rf $(BUILD_DIR) $(SANITIZE_DIR) $(FUZZ_DIR) $(LINT_DIR)
+	rm -rf $(BUILD_DIR) $(SANITIZE_DIR) $(FUZZ_DIR) $(LINT_DIR) $(PACKAGE_DIR)

@@ -2,6 +2,7 @@
 # Installs what Coilab needs on Debian 12. Does nothing when everything is already present.
 #   install-deps.sh run    building and running the program
 #   install-deps.sh test   the same, and the tools of the test suite and the benchmarks
+#   install-deps.sh package  the same as run, and what builds and checks the Debian package
 set -euo pipefail
 
 run=(
@@ -15,10 +16,15 @@ test=(
   xvfb xauth x11-utils x11-apps xdotool libx11-dev dbus
   at-spi2-core python3-pyatspi gir1.2-atspi-2.0
   locales poppler-utils
+  dpkg-dev lintian appstream desktop-file-utils man-db
+)
+package=(
+  dpkg-dev lintian appstream desktop-file-utils
 )
 
 packages=("${run[@]}")
 [ "${1:-run}" = test ] && packages+=("${test[@]}")
+[ "${1:-run}" = package ] && packages+=("${package[@]}")
 
 missing=()
 for p in "${packages[@]}"; do

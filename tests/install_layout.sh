@@ -7,8 +7,9 @@ prefix=$(mktemp -d)
 trap 'rm -rf "$prefix"' EXIT
 cmake --install "$1" --prefix "$prefix" >/dev/null
 status=0
-for f in bin/coilab share/coilab/coilab.html share/applications/coilab.desktop \
-         share/icons/hicolor/scalable/apps/coilab.svg; do
+for f in bin/coilab bin/coilab-calc share/coilab/coilab.html share/applications/coilab.desktop \
+         share/icons/hicolor/scalable/apps/coilab.svg share/metainfo/org.example.coilab.metainfo.xml \
+         share/man/man1/coilab.1.gz share/man/man1/coilab-calc.1.gz; do
   if [ -e "$prefix/$f" ]; then echo "ok   $f"; else echo "FAIL missing $f"; status=1; fi
 done
 grep -q '^Exec=coilab %f$' "$prefix/share/applications/coilab.desktop" || { echo "FAIL desktop entry"; status=1; }

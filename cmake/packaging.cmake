@@ -1,0 +1,51 @@
+# The Debian package (make package): both programs, the help page, icon,
+# desktop entry, AppStream metadata, a man page for each program, the
+# copyright and the changelog; its dependencies from dpkg-shlibdeps.
+include(GNUInstallDirs)
+
+set(package_dir ${PROJECT_SOURCE_DIR}/res/package)
+set(docs_dir ${PROJECT_BINARY_DIR}/package-docs)
+# man pages and the changelog compressed as Debian keeps them (no name, no time stamp)
+file(MAKE_DIRECTORY ${docs_dir})
+set(compressed)
+foreach(file coilab.1 coilab-calc.1 changelog)
+  add_custom_command(OUTPUT ${docs_dir}/${file}.gz
+      COMMAND sh -c "gzip -9nc \"$1\" > \"$2\"" gzip ${package_dir}/${file} ${docs_dir}/${file}.gz
+      DEPENDS ${package_dir}/${file}
+      COMMENT "Compressing ${file}"
+      VERBATIM)
+  list(APPEND compressed ${docs_dir}/${file}.gz)
+endforeach()
+add_custom_target(coilab_package_docs ALL DEPENDS ${compressed})
+
+install(FILES ${docs_dir}/coilab.1.gz ${docs_dir}/coilab-calc.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+install(FILES ${package_dir}/org.example.coilab.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+install(FILES ${package_dir}/copyright ${docs_dir}/changelog.gz DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/coilab)
+
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME coilab)
+set(CPACK_PACKAGE_VENDOR Pellaro)
+set(CPACK_PACKAGE_CONTACT "Pellaro <coilab@example.org>")
+set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_STRIP_FILES ON)
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "calculator for single-layer air-core coils")
+# the lines as the control file keeps them, within 80 columns
+string(JOIN "\n" CPACK_PACKAGE_DESCRIPTION
+    "Coilab computes the inductance of a single-layer air-core coil from its"
+    "turns, diameters and spacing, with the wire's section, length and"
+    "resistance, and the tuning range the coil gives with a variable capacitor."
+    "It works backwards too, shows the exact inductance, the self-resonance and"
+    "a realistic Q, ranks the coils worth winding for a band, plots frequency"
+    "against capacitance and saves plain-text reports, in Italian or English."
+    "coilab-calc does the same calculations on the command line.")
+set(CPACK_DEBIAN_PACKAGE_SECTION science)
+set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+set(CPACK_DEBIAN_PACKAGE_HOMEPAGE https://coilab.example.org/)
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# what the libraries do not tell: the window system's plugin; and what makes it nicer
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins")
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n, fonts-liberation, xdg-utils")
+set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
+include(CPack)
