@@ -1,5 +1,6 @@
 // coil: every figure of the main window and the analysis window for one coil.
 #include "coil_command.h"
+#include "coil_options.h"
 
 #include "coil_analysis.h"
 #include "commands.h"
@@ -65,27 +66,18 @@ void AddAnalysisWarnings(Result& result, const CoilAnalysis& a, int language)
 }
 
 constexpr OptionSpec kCoilOptions[] = {
-    {"turns", "N", OptionKind::Whole, Domain::AboveZero, true, nullptr, "turns",
-     {"numero di spire", "number of turns"}},
-    {"former", "MM", OptionKind::Decimal, Domain::AboveZero, true, nullptr, "former_mm",
-     {"diametro del supporto [mm]", "the former's diameter [mm]"}},
-    {"wire", "MM", OptionKind::Decimal, Domain::AboveZero, true, nullptr, "wire_mm",
-     {"diametro del filo [mm]", "the wire's diameter [mm]"}},
-    {"spacing", "MM", OptionKind::Decimal, Domain::Any, false, "0", "spacing_mm",
-     {"spazio fra due spire [mm], di norma 0; sotto 0 le spire si sovrappongono",
-      "the gap between turns [mm], 0 unless given; below 0 the turns overlap"}},
+    kTurnsOption,
+    kFormerOption,
+    kWireOption,
+    kSpacingOption,
     {"cmax", "PF", OptionKind::Decimal, Domain::AboveZero, false, nullptr, "cmax_pF",
      {"capacit\xC3\xA0 massima del condensatore variabile [pF]: la frequenza minima",
       "the tuning capacitor's highest capacitance [pF]: the lowest frequency"}},
     {"cmin", "PF", OptionKind::Decimal, Domain::AboveZero, false, nullptr, "cmin_pF",
      {"capacit\xC3\xA0 minima del condensatore variabile [pF]: la frequenza massima",
       "the tuning capacitor's lowest capacitance [pF]: the highest frequency"}},
-    {"stray", "PF", OptionKind::Decimal, Domain::AtLeastZero, false, "0", "stray_pF",
-     {"capacit\xC3\xA0 parassita in parallelo al condensatore [pF], di norma 0",
-      "stray capacitance across the capacitor [pF], 0 unless given"}},
-    {"permittivity", "E", OptionKind::Decimal, Domain::AtLeastOne, false, "1", "former_permittivity",
-     {"permittivit\xC3\xA0 relativa del supporto, di norma 1 (aria)",
-      "the former's relative permittivity, 1 (air) unless given"}},
+    kStrayOption,
+    kPermittivityOption,
 };
 
 Result RunCoil(const Inputs& in, int language)

@@ -1,5 +1,6 @@
 // report FILE: a saved report's coil and capacitor, with every figure coil gives.
 #include "coil_command.h"
+#include "coil_options.h"
 #include "collecting_platform.h"
 #include "commands.h"
 #include "errors.h"
@@ -11,14 +12,7 @@ namespace coilab::cli {
 
 namespace {
 
-constexpr OptionSpec kReportOptions[] = {
-    {"stray", "PF", OptionKind::Decimal, Domain::AtLeastZero, false, "0", "stray_pF",
-     {"capacit\xC3\xA0 parassita in parallelo al condensatore [pF], di norma 0",
-      "stray capacitance across the capacitor [pF], 0 unless given"}},
-    {"permittivity", "E", OptionKind::Decimal, Domain::AtLeastOne, false, "1", "former_permittivity",
-     {"permittivit\xC3\xA0 relativa del supporto, di norma 1 (aria)",
-      "the former's relative permittivity, 1 (air) unless given"}},
-};
+constexpr OptionSpec kReportOptions[] = {kStrayOption, kPermittivityOption};
 
 Result RunReport(const Inputs& in, int language)
 {

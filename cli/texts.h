@@ -3,6 +3,7 @@
 // the keys, the headings, the messages. Language 0 is Italian, 1 English.
 
 #include "bilingual.h"
+#include "design_texts.h"
 #include "record.h"
 
 #include <initializer_list>
@@ -117,33 +118,15 @@ inline constexpr Bilingual kNotMeaningful{
     "%1: near the self-resonance the realistic Q and the figures at the terminals are not meaningful."};
 
 // the design's table
-inline constexpr Bilingual kCloseWound{"accostate", "close wound"};
-inline constexpr Bilingual kNeedsForBand{"servono %1 spire per coprire la banda", "needs %1 turns to cover the band"};
-inline constexpr Bilingual kNeedsForInductance{"servono %1 spire per %2 \xC2\xB5H", "needs %1 turns for %2 \xC2\xB5H"};
-inline constexpr Bilingual kOffInductance{"%1 % dall'induttanza voluta", "%1 % off the wanted inductance"};
-inline constexpr Bilingual kTopLost{"arriva solo a %1 kHz", "reaches only %1 kHz"};
-inline constexpr Bilingual kThinWireNote{"filo sotto tre profondit\xC3\xA0 di penetrazione: il Q vero \xC3\xA8 pi\xC3\xB9 alto",
-                                         "wire under three skin depths: the true Q is higher"};
-inline constexpr Bilingual kDesignHeaders[] = {
-    {"#", "#"},
-    {"Supporto [mm]", "Former [mm]"},
-    {"Filo", "Wire"},
-    {"Spire", "Turns"},
-    {"Spaziatura [mm]", "Spacing [mm]"},
-    {"Lunghezza [mm]", "Length [mm]"},
-    {"l/D", "l/D"},
-    {"L [\xC2\xB5H]", "L [\xC2\xB5H]"},
-    {"Banda [kHz]", "Band [kHz]"},
-    {"Q a f min", "Q at low"},
-    {"Q al centro", "Q at centre"},
-    {"Q a f max", "Q at high"},
-    {"Q max (Medhurst)", "Best Q (Medhurst)"},
-    {"Autoris. [kHz]", "SRF [kHz]"},
-    {"Margine", "Margin"},
-    {"Filo [m]", "Wire [m]"},
-    {"Note", "Notes"},
-};
-inline constexpr Bilingual kQAtFrequency{"Q a f", "Q at f"};
+// the design table's words, as the design window has them
+inline constexpr const Bilingual& kCloseWound = design_text::kCloseWound;
+inline constexpr const Bilingual& kNeedsForBand = design_text::kNeedsForBand;
+inline constexpr const Bilingual& kNeedsForInductance = design_text::kNeedsForInductance;
+inline constexpr const Bilingual& kOffInductance = design_text::kOffInductance;
+inline constexpr const Bilingual& kTopLost = design_text::kTopLost;
+inline constexpr const Bilingual& kThinWireNote = design_text::kThinWire;
+inline constexpr const auto& kDesignHeaders = design_text::kColumns;
+inline constexpr const Bilingual& kQAtFrequency = design_text::kQAtFrequency;
 
 }  // namespace text
 

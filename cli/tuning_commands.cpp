@@ -1,6 +1,7 @@
 // capacitance and inductance: the main window's tuning formula solved for
 // the capacitor or for the coil.
 #include "commands.h"
+#include "coil_options.h"
 #include "form_io.h"
 #include "memory_form.h"
 #include "tuning.h"
@@ -10,15 +11,13 @@ namespace coilab::cli {
 namespace {
 
 constexpr OptionSpec kCapacitanceOptions[] = {
-    {"frequency", "KHZ", OptionKind::Decimal, Domain::AboveZero, true, nullptr, "frequency_kHz",
-     {"frequenza di accordo [kHz]", "the frequency to tune to [kHz]"}},
+    kTuneFrequencyOption,
     {"inductance", "UH", OptionKind::Decimal, Domain::AboveZero, true, nullptr, "inductance_uH",
      {"induttanza della bobina [\xC2\xB5H]", "the coil's inductance [\xC2\xB5H]"}},
 };
 
 constexpr OptionSpec kInductanceOptions[] = {
-    {"frequency", "KHZ", OptionKind::Decimal, Domain::AboveZero, true, nullptr, "frequency_kHz",
-     {"frequenza di accordo [kHz]", "the frequency to tune to [kHz]"}},
+    kTuneFrequencyOption,
     {"cmax", "PF", OptionKind::Decimal, Domain::AboveZero, true, nullptr, "cmax_pF",
      {"capacit\xC3\xA0 del condensatore [pF]", "the capacitor's capacitance [pF]"}},
 };

@@ -1,5 +1,6 @@
 // turns: the main window's backward formula, the turns that give an inductance.
 #include "collecting_platform.h"
+#include "coil_options.h"
 #include "commands.h"
 #include "form_io.h"
 #include "inductance.h"
@@ -17,13 +18,9 @@ namespace {
 constexpr OptionSpec kTurnsOptions[] = {
     {"inductance", "UH", OptionKind::Decimal, Domain::AboveZero, true, nullptr, "inductance_uH",
      {"induttanza voluta [\xC2\xB5H]", "the inductance wanted [\xC2\xB5H]"}},
-    {"former", "MM", OptionKind::Decimal, Domain::AboveZero, true, nullptr, "former_mm",
-     {"diametro del supporto [mm]", "the former's diameter [mm]"}},
-    {"wire", "MM", OptionKind::Decimal, Domain::AboveZero, true, nullptr, "wire_mm",
-     {"diametro del filo [mm]", "the wire's diameter [mm]"}},
-    {"spacing", "MM", OptionKind::Decimal, Domain::Any, false, "0", "spacing_mm",
-     {"spazio fra due spire [mm], di norma 0; sotto 0 le spire si sovrappongono",
-      "the gap between turns [mm], 0 unless given; below 0 the turns overlap"}},
+    kFormerOption,
+    kWireOption,
+    kSpacingOption,
 };
 
 std::string Unwrapped(std::string text)

@@ -8,7 +8,6 @@
 #include "window_placement.h"
 
 #include <QGridLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QTimer>
 
@@ -90,7 +89,7 @@ Value AtEnd(int section)
 }  // namespace
 
 CAnalysisWindow::CAnalysisWindow(const Form& form, std::function<int()> language)
-    : QWidget(nullptr, Qt::Window), form_(form), language_(std::move(language))
+    : form_(form), language_(std::move(language))
 {
     rows_ = {
         {kInductance, {"Wheeler (come nella finestra principale)  [\xC2\xB5H]", "Wheeler (as in the main window)  [\xC2\xB5H]"},
@@ -284,8 +283,6 @@ void CAnalysisWindow::Open(QWidget* mainWindow)
     activateWindow();
 }
 
-void CAnalysisWindow::Close() { hide(); }
-
 ValueDisplay* CAnalysisWindow::ValueNamed(const QString& accessibleName) const
 {
     for (const Row& row : rows_)
@@ -295,26 +292,5 @@ ValueDisplay* CAnalysisWindow::ValueNamed(const QString& accessibleName) const
 }
 
 QString CAnalysisWindow::WarningText() const { return warning_->isVisible() ? warning_->text() : QString(); }
-
-void CAnalysisWindow::keyPressEvent(QKeyEvent* event)
-{
-    if (event->key() == Qt::Key_Escape) {
-        Close();
-        return;
-    }
-    QWidget::keyPressEvent(event);
-}
-
-void CAnalysisWindow::showEvent(QShowEvent* event)
-{
-    QWidget::showEvent(event);
-    emit windowStateChanged();
-}
-
-void CAnalysisWindow::hideEvent(QHideEvent* event)
-{
-    QWidget::hideEvent(event);
-    emit windowStateChanged();
-}
 
 }  // namespace coilab::ui

@@ -11,7 +11,7 @@
 #include "coil_analysis.h"
 #include "form.h"
 
-#include <QWidget>
+#include "side_window.h"
 
 #include <functional>
 #include <vector>
@@ -23,17 +23,15 @@ namespace coilab::ui {
 class EntryField;
 class ValueDisplay;
 
-class CAnalysisWindow : public QWidget {
+class CAnalysisWindow : public SideWindow {
     Q_OBJECT
 public:
     // `language` tells the program's language (0 Italian).
     CAnalysisWindow(const Form& form, std::function<int()> language);
     ~CAnalysisWindow() override;
 
-    bool Exists() const { return isVisible(); }
     // Shows it beside `mainWindow` (not over it), or brings it to the front.
     void Open(QWidget* mainWindow);
-    void Close();
 
     // Reads the Form again at the next turn of the event loop (many changes, one reading).
     void ScheduleRefresh();
@@ -51,15 +49,6 @@ public:
     AnalysisSettings Settings() const;
     // Writes a stray capacitance into its field, as if typed.
     void SetStray(double picofarads);
-
-signals:
-    // Opened or closed, whoever did it.
-    void windowStateChanged();
-
-protected:
-    void keyPressEvent(QKeyEvent* event) override;
-    void showEvent(QShowEvent* event) override;
-    void hideEvent(QHideEvent* event) override;
 
 private:
     struct Row;

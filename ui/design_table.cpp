@@ -1,36 +1,21 @@
 #include "design_table.h"
 
 #include "bilingual.h"
+#include "design_texts.h"
 #include "number_text.h"
 #include "value_display.h"
 
 #include <QStringList>
 
 #include <cmath>
+#include <iterator>
 
 namespace coilab::ui {
 
 namespace {
 
-constexpr Bilingual kHeaders[DesignTableModel::kColumns] = {
-    {"#", "#"},
-    {"Supporto [mm]", "Former [mm]"},
-    {"Filo", "Wire"},
-    {"Spire", "Turns"},
-    {"Spaziatura [mm]", "Spacing [mm]"},
-    {"Lunghezza [mm]", "Length [mm]"},
-    {"l/D", "l/D"},
-    {"L [\xC2\xB5H]", "L [\xC2\xB5H]"},
-    {"Banda [kHz]", "Band [kHz]"},
-    {"Q a f min", "Q at low"},
-    {"Q al centro", "Q at centre"},
-    {"Q a f max", "Q at high"},
-    {"Q max (Medhurst)", "Best Q (Medhurst)"},
-    {"Autoris. [kHz]", "SRF [kHz]"},
-    {"Margine", "Margin"},
-    {"Filo [m]", "Wire [m]"},
-    {"Note", "Notes"},
-};
+static_assert(std::size(design_text::kColumns) == DesignTableModel::kColumns, "a head for every column");
+
 // What each column holds, in its header's tooltip.
 constexpr Bilingual kHeaderTips[DesignTableModel::kColumns] = {
     {"L'ordine della ricerca: le bobine migliori per prime", "The search's order: the best coils first"},
@@ -54,14 +39,6 @@ constexpr Bilingual kHeaderTips[DesignTableModel::kColumns] = {
     {"Lunghezza del filo, come nella finestra principale", "The wire's length, as in the main window"},
     {"Ci\xC3\xB2 che manca o va saputo", "What falls short or is worth knowing"},
 };
-constexpr Bilingual kQAtFrequency{"Q a f", "Q at f"};
-constexpr Bilingual kCloseWound{"accostate", "close wound"};
-constexpr Bilingual kNeedsForBand{"servono %1 spire per coprire la banda", "needs %1 turns to cover the band"};
-constexpr Bilingual kNeedsForInductance{"servono %1 spire per %2 \xC2\xB5H", "needs %1 turns for %2 \xC2\xB5H"};
-constexpr Bilingual kOffInductance{"%1 % dall'induttanza voluta", "%1 % off the wanted inductance"};
-constexpr Bilingual kTopLost{"arriva solo a %1 kHz", "reaches only %1 kHz"};
-constexpr Bilingual kThinWireNote{"filo sotto tre profondit\xC3\xA0 di penetrazione: il Q vero \xC3\xA8 pi\xC3\xB9 alto",
-                              "wire under three skin depths: the true Q is higher"};
 
 }  // namespace
 
@@ -101,17 +78,17 @@ QString DesignTableModel::Notes(const CoilCandidate& c) const
     const bool band = job_.kind == DesignJob::Kind::Band;
     if (c.turnsNeeded) {
         if (band)
-            notes << QString::fromUtf8(kNeedsForBand.pick(language_)).arg(FixedText(*c.turnsNeeded, 1));
+            notes << QString::fromUtf8(design_text::kNeedsForBand.pick(language_)).arg(FixedText(*c.turnsNeeded, 1));
         else
-            notes << QString::fromUtf8(kNeedsForInductance.pick(language_))
+            notes << QString::fromUtf8(design_text::kNeedsForInductance.pick(language_))
                          .arg(FixedText(*c.turnsNeeded, 1), FixedText(job_.inductance, 3));
     } else if (!band && !c.meetsJob) {
-        notes << QString::fromUtf8(kOffInductance.pick(language_)).arg(FixedText((c.inductance / job_.inductance - 1) * 100, 1));
+        notes << QString::fromUtf8(design_text::kOffInductance.pick(language_)).arg(FixedText((c.inductance / job_.inductance - 1) * 100, 1));
     }
     if (band && !c.meetsJob && !c.turnsNeeded && c.tunedHighestKhz)
-        notes << QString::fromUtf8(kTopLost.pick(language_)).arg(FixedText(*c.tunedHighestKhz, 1));
+        notes << QString::fromUtf8(design_text::kTopLost.pick(language_)).arg(FixedText(*c.tunedHighestKhz, 1));
     if (c.skinUndeveloped)
-        notes << QString::fromUtf8(kThinWireNote.pick(language_));
+        notes << QString::fromUtf8(design_text::kThinWire.pick(language_));
     return notes.join(QStringLiteral("; "));
 }
 
@@ -125,7 +102,7 @@ QString DesignTableModel::Text(const CoilCandidate& c, int column) const
     case kTurns:
         return QString::number(c.turns);
     case kSpacing:
-        return c.closeWound ? QStringLiteral("%1 (%2)").arg(FixedText(c.spacing, 3), QString::fromUtf8(kCloseWound.pick(language_)))
+        return c.closeWound ? QStringLiteral("%1 (%2)").arg(FixedText(c.spacing, 3), QString::fromUtf8(design_text::kCloseWound.pick(language_)))
                             : FixedText(c.spacing, 3);
     case kLength:
         return FixedText(c.length, 1);
@@ -230,8 +207,8 @@ QVariant DesignTableModel::headerData(int section, Qt::Orientation orientation, 
     if (role != Qt::DisplayRole)
         return {};
     if (section == kQCentre && job_.kind == DesignJob::Kind::Inductance)
-        return QString::fromUtf8(kQAtFrequency.pick(language_));
-    return QString::fromUtf8(kHeaders[section].pick(language_));
+        return QString::fromUtf8(design_text::kQAtFrequency.pick(language_));
+    return QString::fromUtf8(design_text::kColumns[section].pick(language_));
 }
 
 QString TabSeparated(const DesignTableModel& model, const std::vector<int>& order)

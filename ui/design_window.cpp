@@ -15,7 +15,6 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
@@ -106,7 +105,7 @@ constexpr Bilingual kNone{"Nessuna bobina del materiale indicato va bene entro l
 }  // namespace
 
 // One entry field of the window: its label, its hint and its first text.
-struct DesignFieldSpec {
+struct DesignEntry {
     const char* name;
     Bilingual label;
     Bilingual hint;
@@ -118,7 +117,7 @@ struct DesignFieldSpec {
 
 namespace {
 
-constexpr DesignFieldSpec kFieldSpecs[] = {
+constexpr DesignEntry kEntries[] = {
     {"lowest", {"Frequenza minima  [kHz]", "Lowest frequency  [kHz]"}, {"", ""}, "530", true, false, false},
     {"highest", {"Frequenza massima  [kHz]", "Highest frequency  [kHz]"}, {"", ""}, "1700", true, false, false},
     {"cmax", {"C max  [pF]", "Hi C  [pF]"}, {"La capacit\xC3\xA0 pi\xC3\xB9 alta del condensatore variabile.",
@@ -158,7 +157,7 @@ constexpr DesignFieldSpec kFieldSpecs[] = {
 
 struct CDesignWindow::Fields {
     struct Field {
-        const DesignFieldSpec* spec;
+        const DesignEntry* entry;
         QLabel* label;
         EntryField* edit;
     };
@@ -173,7 +172,7 @@ struct CDesignWindow::Fields {
 };
 
 CDesignWindow::CDesignWindow(Platform& platform, std::function<int()> language)
-    : QWidget(nullptr, Qt::Window), platform_(platform), language_(std::move(language)), fields_(std::make_unique<Fields>()),
+    : platform_(platform), language_(std::move(language)), fields_(std::make_unique<Fields>()),
       pool_(std::make_unique<QThreadPool>()), generation_(std::make_shared<std::atomic<unsigned>>(0))
 {
     pool_->setMaxThreadCount(1);
@@ -199,26 +198,26 @@ CDesignWindow::CDesignWindow(Platform& platform, std::function<int()> language)
     int bandLine = 1;
     int inductanceLine = 1;
     int stockCell = 0;
-    for (const DesignFieldSpec& spec : kFieldSpecs) {
-        QGroupBox* box = spec.stock ? stockBox_ : jobBox_;
+    for (const DesignEntry& entry : kEntries) {
+        QGroupBox* box = entry.stock ? stockBox_ : jobBox_;
         auto* label = new QLabel(box);
         auto* edit = new EntryField(box);
-        edit->setText(QString::fromUtf8(spec.initial));
+        edit->setText(QString::fromUtf8(entry.initial));
         label->setBuddy(edit);
-        if (spec.band) {
+        if (entry.band) {
             jobGrid->addWidget(label, bandLine, 0);
             jobGrid->addWidget(edit, bandLine++, 1);
-        } else if (spec.inductance) {
+        } else if (entry.inductance) {
             jobGrid->addWidget(label, inductanceLine, 2);
             jobGrid->addWidget(edit, inductanceLine++, 3);
         } else {
-            const bool wide = std::string(spec.name) == "formers" || std::string(spec.name) == "wires";
+            const bool wide = std::string(entry.name) == "formers" || std::string(entry.name) == "wires";
             if (wide && stockCell % 2 == 1)
                 ++stockCell;
             stockGrid->addWidget(label, stockCell / 2, (stockCell % 2) * 2);
             stockGrid->addWidget(edit, stockCell / 2, (stockCell % 2) * 2 + 1, 1, wide ? 3 : 1);
             stockCell += wide ? 2 : 1;
-            if (std::string(spec.name) == "wires") {  // the enamel under the wires
+            if (std::string(entry.name) == "wires") {  // the enamel under the wires
                 enamelLabel_ = new QLabel(box);
                 enamel_ = new QComboBox(box);
                 for (int i = 0; i < 3; ++i)
@@ -231,8 +230,8 @@ CDesignWindow::CDesignWindow(Platform& platform, std::function<int()> language)
             }
         }
         connect(edit, &QLineEdit::textChanged, this, &CDesignWindow::InputsChanged);
-        const Fields::Field field{&spec, label, edit};
-        fields_->byName.emplace(spec.name, field);
+        const Fields::Field field{&entry, label, edit};
+        fields_->byName.emplace(entry.name, field);
         fields_->inOrder.push_back(field);
     }
     connect(jobKind_, &QButtonGroup::buttonToggled, this, [this](QAbstractButton*, bool on) {
@@ -315,9 +314,9 @@ void CDesignWindow::Relabel()
     bandJob_->setText(QString::fromUtf8(kBandJob.pick(language)));
     inductanceJob_->setText(QString::fromUtf8(kInductanceJob.pick(language)));
     for (const Fields::Field& f : fields_->inOrder) {
-        f.label->setText(QString::fromUtf8(f.spec->label.pick(language)));
+        f.label->setText(QString::fromUtf8(f.entry->label.pick(language)));
         f.edit->setAccessibleName(f.label->text().simplified());
-        f.edit->SetHint(QString::fromUtf8(f.spec->hint.pick(language)));
+        f.edit->SetHint(QString::fromUtf8(f.entry->hint.pick(language)));
     }
     enamelLabel_->setText(QString::fromUtf8(kEnamel.pick(language)));
     enamel_->setAccessibleName(enamelLabel_->text());
@@ -588,29 +587,6 @@ void CDesignWindow::Open(QWidget* mainWindow)
     activateWindow();
     if (!haveOutcome_ && !searching_)
         SearchNow();
-}
-
-void CDesignWindow::Close() { hide(); }
-
-void CDesignWindow::keyPressEvent(QKeyEvent* event)
-{
-    if (event->key() == Qt::Key_Escape) {
-        Close();
-        return;
-    }
-    QWidget::keyPressEvent(event);
-}
-
-void CDesignWindow::showEvent(QShowEvent* event)
-{
-    QWidget::showEvent(event);
-    emit windowStateChanged();
-}
-
-void CDesignWindow::hideEvent(QHideEvent* event)
-{
-    QWidget::hideEvent(event);
-    emit windowStateChanged();
 }
 
 }  // namespace coilab::ui

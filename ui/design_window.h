@@ -11,7 +11,7 @@
 #include "coil_design.h"
 #include "platform.h"
 
-#include <QWidget>
+#include "side_window.h"
 
 #include <atomic>
 #include <functional>
@@ -35,17 +35,15 @@ class DesignTableModel;
 class EntryField;
 class ValueDisplay;
 
-class CDesignWindow : public QWidget {
+class CDesignWindow : public SideWindow {
     Q_OBJECT
 public:
     // `language` tells the program's language (0 Italian); the clipboard goes through `platform`.
     CDesignWindow(Platform& platform, std::function<int()> language);
     ~CDesignWindow() override;
 
-    bool Exists() const { return isVisible(); }
     // Shows it beside `mainWindow`, or brings it to the front.
     void Open(QWidget* mainWindow);
-    void Close();
     void Relabel();
 
     // The job and stock as read from the fields now (nothing when a field says why not).
@@ -72,15 +70,8 @@ public:
     void SetProgressDelay(int milliseconds);
 
 signals:
-    // Opened or closed, whoever did it.
-    void windowStateChanged();
     // A coil chosen for the main window, with the job it was found for.
     void coilChosen(const coilab::CoilCandidate& coil, const coilab::DesignJob& job);
-
-protected:
-    void keyPressEvent(QKeyEvent* event) override;
-    void showEvent(QShowEvent* event) override;
-    void hideEvent(QHideEvent* event) override;
 
 private:
     struct Fields;

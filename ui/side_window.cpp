@@ -1,0 +1,28 @@
+#include "side_window.h"
+
+#include <QKeyEvent>
+
+namespace coilab::ui {
+
+void SideWindow::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Escape) {
+        Close();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void SideWindow::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    emit windowStateChanged();
+}
+
+void SideWindow::hideEvent(QHideEvent* event)
+{
+    QWidget::hideEvent(event);
+    emit windowStateChanged();
+}
+
+}  // namespace coilab::ui
