@@ -2,6 +2,7 @@
 // inductance at a frequency, over the formers and wires given.
 #include "coil_design.h"
 #include "commands.h"
+#include "design_texts.h"
 #include "errors.h"
 #include "number_text.h"
 #include "numbers.h"
@@ -153,74 +154,22 @@ Record CoilRecord(const CoilCandidate& c)
     };
 }
 
-// The design window's notes on a coil.
-std::string Notes(const CoilCandidate& c, const DesignJob& job, int language)
-{
-    std::vector<std::string> notes;
-    const bool band = job.kind == DesignJob::Kind::Band;
-    if (c.closeWound)
-        notes.push_back(text::kCloseWound.pick(language));
-    if (c.turnsNeeded) {
-        if (band)
-            notes.push_back(Fill(text::kNeedsForBand, language, {FormatFixed(*c.turnsNeeded, 1)}));
-        else
-            notes.push_back(Fill(text::kNeedsForInductance, language,
-                                 {FormatFixed(*c.turnsNeeded, 1), FormatFixed(job.inductance, 3)}));
-    } else if (!band && !c.meetsJob) {
-        notes.push_back(Fill(text::kOffInductance, language, {FormatFixed((c.inductance / job.inductance - 1) * 100, 1)}));
-    }
-    if (band && !c.meetsJob && !c.turnsNeeded && c.tunedHighestKhz)
-        notes.push_back(Fill(text::kTopLost, language, {FormatFixed(*c.tunedHighestKhz, 1)}));
-    if (c.skinUndeveloped)
-        notes.push_back(text::kThinWireNote.pick(language));
-    std::string out;
-    for (const std::string& n : notes)
-        out += (out.empty() ? "" : "; ") + n;
-    return out;
-}
-
 // The table for the eye, with the design window's columns and roundings.
 TextTable CoilTable(const std::vector<CoilCandidate>& coils, const DesignJob& job, int language)
 {
-    const bool band = job.kind == DesignJob::Kind::Band;
-    enum Column { kRank, kFormer, kWire, kTurns, kSpacing, kLength, kRatio, kL, kBand, kQLow, kQCentre, kQHigh,
-                  kBest, kSrf, kMargin, kWireLength, kNotes, kColumns };
-    const auto applies = [band](int column) { return band || (column != kBand && column != kQLow && column != kQHigh); };
     TextTable t;
-    for (int column = 0; column < kColumns; ++column) {
-        if (!applies(column))
+    for (int column = 0; column < design_text::kColumns; ++column) {
+        if (!design_text::ColumnApplies(column, job.kind))
             continue;
-        const Bilingual& header = column == kQCentre && !band ? text::kQAtFrequency : text::kDesignHeaders[column];
-        t.headers.push_back(header.pick(language));
-        t.leftAligned.push_back(column == kWire || column == kNotes);
+        t.headers.push_back(design_text::ColumnHead(column, job.kind, language));
+        t.leftAligned.push_back(column == design_text::kWire || column == design_text::kSpacing ||
+                                column == design_text::kNotes);
     }
     for (std::size_t i = 0; i < coils.size(); ++i) {
-        const CoilCandidate& c = coils[i];
-        const std::string cells[kColumns] = {
-            FormatInteger(static_cast<std::int32_t>(i + 1)),
-            FormatShortest(c.former),
-            c.wire.Label(),
-            FormatInteger(c.turns),
-            FormatFixed(c.spacing, 3),
-            FormatFixed(c.length, 1),
-            FormatFixed(c.lengthOverDiameter, 2),
-            FormatFixed(c.inductance, 3),
-            c.tunedLowestKhz && c.tunedHighestKhz
-                ? FormatFixed(*c.tunedLowestKhz, 1) + " \xE2\x80\x93 " + FormatFixed(*c.tunedHighestKhz, 1)
-                : std::string(),
-            c.qLowest ? FormatFixed(*c.qLowest, 0) : std::string(),
-            FormatFixed(c.qCentre, 0),
-            c.qHighest ? FormatFixed(*c.qHighest, 0) : std::string(),
-            FormatFixed(c.ceilingQ, 0),
-            FormatFixed(c.selfResonanceKhz, 0),
-            FormatFixed(c.resonanceMargin, 1) + "\xC3\x97",
-            FormatFixed(c.wireLength, 2),
-            Notes(c, job, language),
-        };
         std::vector<std::string> row;
-        for (int column = 0; column < kColumns; ++column)
-            if (applies(column))
-                row.push_back(cells[column]);
+        for (int column = 0; column < design_text::kColumns; ++column)
+            if (design_text::ColumnApplies(column, job.kind))
+                row.push_back(design_text::Cell(coils[i], static_cast<int>(i) + 1, column, job, language));
         t.rows.push_back(std::move(row));
     }
     t.whenEmpty = text::kNoCoil.pick(language);

@@ -3,7 +3,6 @@
 // the keys, the headings, the messages. Language 0 is Italian, 1 English.
 
 #include "bilingual.h"
-#include "design_texts.h"
 #include "record.h"
 
 #include <initializer_list>
@@ -118,15 +117,7 @@ inline constexpr Bilingual kNotMeaningful{
     "%1: near the self-resonance the realistic Q and the figures at the terminals are not meaningful."};
 
 // the design's table
-// the design table's words, as the design window has them
-inline constexpr const Bilingual& kCloseWound = design_text::kCloseWound;
-inline constexpr const Bilingual& kNeedsForBand = design_text::kNeedsForBand;
-inline constexpr const Bilingual& kNeedsForInductance = design_text::kNeedsForInductance;
-inline constexpr const Bilingual& kOffInductance = design_text::kOffInductance;
-inline constexpr const Bilingual& kTopLost = design_text::kTopLost;
-inline constexpr const Bilingual& kThinWireNote = design_text::kThinWire;
-inline constexpr const auto& kDesignHeaders = design_text::kColumns;
-inline constexpr const Bilingual& kQAtFrequency = design_text::kQAtFrequency;
+
 
 }  // namespace text
 

@@ -12,6 +12,8 @@ constexpr Bilingual kFrequencyCapacitance{"Frequenza in funzione della capacit\x
 constexpr Bilingual kQCapacitance{"Q in funzione della capacit\xC3\xA0", "Q against capacitance"};
 constexpr Bilingual kCoil{"Bobina: %t spire, diametro nucleo %D mm, filo %d mm, spaziatura %s mm, L %L \xC2\xB5H",
                           "Coil: %t turns, coil diameter %D mm, wire %d mm, spacing %s mm, L %L \xC2\xB5H"};
+// on paper, where the caption speaks the program's language (the window's own title is the same in both)
+constexpr Bilingual kGraphTitle{"Coilab - Grafico", "Coilab - Graph"};
 constexpr Bilingual kCapacitor{"condensatore da %c a %C pF", "capacitor from %c to %C pF"};
 const char* const kDash = "\xE2\x80\x94";
 
@@ -25,15 +27,25 @@ std::string Shown(const Form& form, FieldId id)
     return text.substr(first, text.find_last_not_of(" \t") - first + 1);
 }
 
-// `pattern` with each "%x" of `fields` replaced by that field's text.
-std::string Fill(std::string pattern, const Form& form, std::initializer_list<std::pair<char, FieldId>> fields)
+// `pattern` with each "%x" of `fields` replaced by that field's text, in one
+// pass: a field's own text is never read as a mark.
+std::string Fill(const std::string& pattern, const Form& form, std::initializer_list<std::pair<char, FieldId>> fields)
 {
-    for (auto [key, id] : fields) {
-        const std::string mark{'%', key};
-        if (const auto at = pattern.find(mark); at != std::string::npos)
-            pattern.replace(at, mark.size(), Shown(form, id));
+    std::string out;
+    for (std::size_t i = 0; i < pattern.size(); ++i) {
+        bool replaced = false;
+        if (pattern[i] == '%' && i + 1 < pattern.size())
+            for (auto [key, id] : fields)
+                if (pattern[i + 1] == key) {
+                    out += Shown(form, id);
+                    ++i;
+                    replaced = true;
+                    break;
+                }
+        if (!replaced)
+            out += pattern[i];
     }
-    return pattern;
+    return out;
 }
 
 }  // namespace
@@ -60,7 +72,7 @@ std::vector<std::string> GraphCaption(const Form& form, int mode, int language)
                                    {'L', FieldId::Inductance}});
     const std::string capacitor =
         Fill(kCapacitor.pick(language), form, {{'c', FieldId::CapacitanceMin}, {'C', FieldId::CapacitanceMax}});
-    return {std::string("Coilab - Grafico \xE2\x80\x94 ") + ViewNameText(mode, language),
+    return {std::string(kGraphTitle.pick(language)) + " \xE2\x80\x94 " + ViewNameText(mode, language),
             coil + "; " + capacitor};
 }
 

@@ -6,7 +6,7 @@ set -u
 program=$1
 status=0
 fail() { echo "FAIL: $*"; status=1; }
-nodisplay() { env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$program" "$@"; }
+nodisplay() { env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM LC_ALL=C "$program" "$@"; }
 
 out=$(nodisplay --help 2>/dev/null); code=$?
 [ $code -eq 0 ] || fail "--help exit $code"
@@ -20,6 +20,10 @@ err=$(nodisplay --bogus 2>&1 >/dev/null); code=$?
 [ $code -eq 2 ] || fail "--bogus exit $code"
 case $err in "coilab: unknown option '--bogus'"*"Usage: coilab"*) ;; *) fail "--bogus said: $err" ;; esac
 [ -z "$(nodisplay --bogus 2>/dev/null)" ] || fail "--bogus wrote to standard output"
+
+# in Italian where the terminal speaks it
+out=$(env -u DISPLAY -u WAYLAND_DISPLAY LC_ALL=it_IT.UTF-8 "$program" --help 2>/dev/null)
+case $out in "Uso: coilab [OPZIONE] [FILE]"*) ;; *) fail "--help in Italian printed: $out" ;; esac
 
 [ $status -eq 0 ] && echo "PASS: --help, --version and an unknown option, without a display"
 exit $status

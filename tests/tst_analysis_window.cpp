@@ -244,7 +244,7 @@ private slots:
     {
         DialogFixture f;
         ui::CAnalysisWindow& w = OpenOnTheExample(f);
-        QVERIFY(w.PermittivityField()->toolTip().contains(QStringLiteral("polietilene 2,3")));
+        QVERIFY(w.PermittivityField()->toolTip().contains(QStringLiteral("polietilene 2.3")));
         QVERIFY(w.StrayField()->toolTip().contains(QStringLiteral("compensatore")));
         f.dialog->OnCommand(res::ID_LANGUAGE_ENGLISH);
         QVERIFY(w.PermittivityField()->toolTip().contains(QStringLiteral("PTFE 2.1, polyethylene 2.3")));

@@ -366,7 +366,7 @@ private slots:
         const QJsonObject all = Json(o.out);
         QCOMPARE(all.keys(), QStringList{"rows"});
         QStringList got;
-        for (const QJsonValue& row : all.value("rows").toArray())
+        for (const auto& row : all.value("rows").toArray())
             got << QString::number(row.toObject().value(key).toDouble(), 'g', 12);
         QCOMPARE(got, values);
     }
@@ -472,7 +472,7 @@ private slots:
         QCOMPARE(s.value("coils_found").toInt(), coils.size());
         QCOMPARE(coils.first().toObject().value("former_mm").toDouble(), 50.0);
         double previousQ = INFINITY;
-        for (const QJsonValue& v : coils) {
+        for (const auto& v : coils) {
             const QJsonObject c = v.toObject();
             const QString wire = c.value("wire").toString();
             QVERIFY2(QRegularExpression(R"(^AWG (2[4-9]|30) \(0\.\d{3} mm\)$)").match(wire).hasMatch(), qPrintable(wire));

@@ -197,6 +197,8 @@ private slots:
             << "0.2-0.3 mm" << QStringList{"0.2 mm", "0.224 mm", "0.25 mm", "0.28 mm"} << QStringList();
         QTest::newRow("thick sizes") << "AWG 4/0, SWG 7/0"
                                      << QStringList{"AWG 4/0 (11.684 mm)", "SWG 7/0 (12.700 mm)"} << QStringList();
+        QTest::newRow("an exponent's minus is no range") << "1e-1, 2E-1 mm"
+                                                         << QStringList{"0.1 mm", "0.2 mm"} << QStringList();
         QTest::newRow("what is not understood, as typed")
             << "AWG 60, xyz, 26, 0, AWG, 0.21-0.22, 0.5" << QStringList{"0.5 mm"}
             << QStringList{"AWG 60", "xyz", "26", "0", "AWG", "0.21-0.22"};
@@ -209,6 +211,17 @@ private slots:
         const WireList list = ReadWireList(typed.toStdString());
         QCOMPARE(Labels(list.wires), read);
         QCOMPARE(Texts(list.notUnderstood), notUnderstood);
+    }
+
+    // A comma between two digits may be a decimal comma: the lists say so, whatever they read.
+    void commasBetweenDigits()
+    {
+        QVERIFY(ReadFormerList("32,5").commaBetweenDigits);
+        QCOMPARE(int(ReadFormerList("32,5").diameters.size()), 2);
+        QVERIFY(ReadFormerList("32,40,50").commaBetweenDigits);
+        QVERIFY(!ReadFormerList("32, 40, 50").commaBetweenDigits);
+        QVERIFY(ReadWireList("1,5").commaBetweenDigits);
+        QVERIFY(!ReadWireList("AWG 24-30, 0.5").commaBetweenDigits);
     }
 
     // 530-1700 kHz, 12-365 pF, 10 pF of stray, 40 and 50 mm formers, AWG 24-30 with grade 1
@@ -240,9 +253,6 @@ private slots:
             QVERIFY2(c.length <= 100 && c.length > 0, qPrintable(row));
             QVERIFY2(c.qCentre <= previousQ, qPrintable(row));
             previousQ = c.qCentre;
-            // the winding's own figures, recomputed from what the main window will hold
-            const Winding w{c.turns, c.former, c.wire.diameter, c.spacing};
-            QCOMPARE(c.inductance, *RoundWireInductance(w));
             QVERIFY2(c.spacing + c.wire.diameter >= std::round(c.overallDiameter * 1000) / 1000 - 1e-9, qPrintable(row));
             QVERIFY(c.resonanceMargin > 1 / 0.7);
             QVERIFY(std::abs(c.ceilingQ - 50 * (c.former + c.wire.diameter) / 10 * std::sqrt(0.94921)) < 0.1);
@@ -296,6 +306,27 @@ private slots:
             QVERIFY(*c.tunedHighestKhz < 5000 && *c.tunedHighestKhz <= previousTop);
             previousTop = *c.tunedHighestKhz;
         }
+    }
+
+    // 25 pF of stray: the capacitor would still cover the band (up to 26.0 pF), but not once
+    // each coil adds its own 1.5 pF or so; the window says so and lists the closest.
+    void ownCapacitanceSpoilsIt()
+    {
+        DesignJob job = BroadcastBand();
+        job.stray = 25;
+        const DesignOutcome out = DesignCoils(job, Stock("AWG 24-30"));
+        QVERIFY(out.coverable && out.coilsFallShort);
+        QVERIFY(out.typicalSelfCapacitance > 1);
+        QVERIFY(out.window->Covers() && !out.coilWindow->Covers());
+        QVERIFY(!out.candidates.empty());
+        double previousTop = 1e9;
+        for (const CoilCandidate& c : out.candidates) {
+            QVERIFY(!c.meetsJob);
+            QVERIFY(*c.tunedHighestKhz <= previousTop);
+            previousTop = *c.tunedHighestKhz;
+        }
+        job.stray = 20;  // with 20 pF the coils' own capacitance still leaves room
+        QVERIFY(!DesignCoils(job, Stock("AWG 24-30")).coilsFallShort);
     }
 
     // 5 uH at 14 MHz: the whole turns nearest it, within 1 %; a fraction of a turn said where

@@ -109,7 +109,7 @@ private slots:
         QCOMPARE(f.Text(FieldId::Turns), Cell(w, 0, Col::kTurns));
         QCOMPARE(f.Text(FieldId::CoilDiameter), Cell(w, 0, Col::kFormer));
         QVERIFY(Cell(w, 0, Col::kWire).contains(QStringLiteral("(%1 mm)").arg(f.Text(FieldId::WireDiameter))));
-        QCOMPARE(f.Text(FieldId::TurnSpacing), Cell(w, 0, Col::kSpacing).section(' ', 0, 0).remove(QRegularExpression("0+$")));
+        QCOMPARE(f.Text(FieldId::TurnSpacing).toDouble(), Cell(w, 0, Col::kSpacing).section(' ', 0, 0).toDouble());
         QCOMPARE(f.Text(FieldId::CapacitanceMax), QStringLiteral("365"));
         QCOMPARE(f.Text(FieldId::CapacitanceMin), QStringLiteral("12"));
         QVERIFY(!f.Text(FieldId::Inductance).isEmpty());  // the three calculations ran
@@ -169,6 +169,8 @@ private slots:
             << QString::fromUtf8("Non capito: «xyz». Letto: AWG 24 (0.511 mm), AWG 25 (0.455 mm)");
         QTest::newRow("no former") << "formers" << "" << "Scrivi almeno un diametro";
         QTest::newRow("a former not understood") << "formers" << "4O" << QString::fromUtf8("Non capito: «4O». Letto: niente");
+        QTest::newRow("a decimal comma in the formers") << "formers" << "32,5"
+                                                        << QString::fromUtf8("Letto come 5, 32 mm: la virgola separa le voci, il separatore decimale è il punto");
         QTest::newRow("a decimal comma") << "longest" << "100,5"
                                          << QString::fromUtf8("Letto come 100 (il separatore decimale è il punto)");
         QTest::newRow("a negative stray") << "stray" << "-3"
@@ -188,7 +190,7 @@ private slots:
         QCOMPARE(QAccessible::queryAccessibleInterface(w.Field(qPrintable(field)))->text(QAccessible::Description).section('\n', 0, 0),
                  note);
         SEARCH(w);
-        const bool usable = field == "wires" || field == "longest";  // read in part, said, and used
+        const bool usable = field == "wires" || field == "longest" || typed == "32,5";  // read in part, said, and used
         QCOMPARE(w.OutcomeText().startsWith(QStringLiteral("Correggi i campi segnati")), !usable);
     }
 

@@ -95,13 +95,17 @@ private slots:
                                  << QString::fromUtf8("Bobina: 100 spire, diametro nucleo 30 mm, filo 0.5 mm, spaziatura 0 mm, "
                                                       "L 143.680 µH; condensatore da 10 a 300 pF");
         QTest::newRow("English, Q against frequency") << coil << kModeQFrequency << 1
-                                                      << QString::fromUtf8("Coilab - Grafico — Q against frequency")
+                                                      << QString::fromUtf8("Coilab - Graph — Q against frequency")
                                                       << QString::fromUtf8("Coil: 100 turns, coil diameter 30 mm, wire 0.5 mm, "
                                                                            "spacing 0 mm, L 143.680 µH; capacitor from 10 to 300 pF");
         QTest::newRow("empty and padded fields") << "Turns= 12 ; Inductance=" << kModeQCapacitance << 1
-                                                 << QString::fromUtf8("Coilab - Grafico — Q against capacitance")
+                                                 << QString::fromUtf8("Coilab - Graph — Q against capacitance")
                                                  << QString::fromUtf8("Coil: 12 turns, coil diameter — mm, wire — mm, spacing — mm, "
                                                                       "L — µH; capacitor from — to — pF");
+        QTest::newRow("a field's own text is no mark") << "Turns=%s; TurnSpacing=%L" << kModeQCapacitance << 1
+                                                       << QString::fromUtf8("Coilab - Graph — Q against capacitance")
+                                                       << QString::fromUtf8("Coil: %s turns, coil diameter — mm, wire — mm, spacing %L mm, "
+                                                                            "L — µH; capacitor from — to — pF");
     }
     void caption()
     {

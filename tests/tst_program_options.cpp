@@ -43,18 +43,49 @@ private slots:
         std::vector<std::string> args;
         for (const QString& a : arguments)
             args.push_back(a.toStdString());
-        const ProgramOptions o = ReadProgramOptions(args);
+        const ProgramOptions o = ReadProgramOptions(args, 1);
         QCOMPARE(o.action, action);
         if (action == Action::Run)
             QCOMPARE(QString::fromStdString(o.file), file);
         QCOMPARE(QString::fromStdString(o.error), error);
     }
 
+    // The terminal's language, as the C library picks its locale: Italian for it_*, else English.
+    void terminalLanguage_data()
+    {
+        QTest::addColumn<QString>("lcAll");
+        QTest::addColumn<QString>("lcMessages");
+        QTest::addColumn<QString>("lang");
+        QTest::addColumn<int>("language");
+        QTest::newRow("Italian LANG") << "(unset)" << "(unset)" << "it_IT.UTF-8" << 0;
+        QTest::newRow("LC_ALL wins") << "C" << "(unset)" << "it_IT.UTF-8" << 1;
+        QTest::newRow("LC_MESSAGES before LANG") << "" << "it_CH.UTF-8" << "en_GB.UTF-8" << 0;
+        QTest::newRow("nothing set") << "(unset)" << "(unset)" << "(unset)" << 1;
+    }
+    void terminalLanguage()
+    {
+        QFETCH(QString, lcAll);
+        QFETCH(QString, lcMessages);
+        QFETCH(QString, lang);
+        QFETCH(int, language);
+        const auto value = [](const QString& v) { return v == "(unset)" ? QByteArray() : v.toUtf8(); };
+        const QByteArray a = value(lcAll), m = value(lcMessages), l = value(lang);
+        QCOMPARE(TerminalLanguage(a.isNull() ? nullptr : a.constData(), m.isNull() ? nullptr : m.constData(),
+                                  l.isNull() ? nullptr : l.constData()),
+                 language);
+    }
+
     void texts()
     {
-        QVERIFY(QString::fromStdString(ProgramUsage()).startsWith("Usage: coilab [OPTION] [FILE]\n"));
-        QCOMPARE(QString::fromStdString(ProgramVersion("1.2.3", "2026")),
+        QVERIFY(QString::fromStdString(ProgramUsage(1)).startsWith("Usage: coilab [OPTION] [FILE]\n"));
+        QVERIFY(QString::fromStdString(ProgramUsage(0)).startsWith("Uso: coilab [OPZIONE] [FILE]\n"));
+        QCOMPARE(QString::fromStdString(ProgramVersion("1.2.3", "2026", 1)),
                  QStringLiteral("Coilab 1.2.3\nCopyright 2026 Pellaro. All rights reserved.\n"));
+        QCOMPARE(QString::fromStdString(ProgramVersion("1.2.3", "2026", 0)),
+                 QStringLiteral("Coilab 1.2.3\nCopyright 2026 Pellaro. Tutti i diritti riservati.\n"));
+        QCOMPARE(QString::fromStdString(ReadProgramOptions({"--bogus"}, 0).error), QStringLiteral("opzione sconosciuta '--bogus'"));
+        QCOMPARE(QString::fromStdString(ReadProgramOptions({"-style"}, 0).error),
+                 QStringLiteral("all'opzione '-style' manca il valore"));
     }
 };
 

@@ -4,7 +4,9 @@
 #include "stale_results.h"
 #include "support/form_text.h"
 #include "support/locale_pin.h"
+#include "support/scripted_platform.h"
 #include "tuning.h"
+#include "turns.h"
 
 #include <QtTest/QtTest>
 
@@ -17,8 +19,8 @@ namespace {
 QString StaleFields(const Form& form, const StaleResults& stale)
 {
     QStringList groups;
-    for (auto [c, name] : {std::pair{Calculation::Inductance, "Inductance"}, {Calculation::LowestTuning, "Lowest"},
-                           {Calculation::HighestTuning, "Highest"}}) {
+    for (auto [c, name] : {std::pair{Calculation::Inductance, "Inductance"}, {Calculation::Turns, "Turns"},
+                           {Calculation::LowestTuning, "Lowest"}, {Calculation::HighestTuning, "Highest"}}) {
         QStringList fields;
         for (const FieldInfo& f : kFields)
             if (stale.StaleFor(form, f.id) == c)
@@ -47,6 +49,7 @@ const char* const kExample =
 
 class StaleResultsTest : public QObject {
     Q_OBJECT
+    test::ScriptedPlatform platform_;
 private slots:
     void initTestCase() { test::PinLocaleFromEnvironment(); }
 
@@ -107,6 +110,27 @@ private slots:
         results.Reset();
         QCOMPARE(StaleFields(form, results), QString());
         QVERIFY(!results.StaleFor(form, FieldId::Turns));  // an input is never a stale result
+    }
+
+    // The turns found for an inductance: their figures go stale with the coil, the user's own
+    // inductance never does.
+    void turnsForAnInductance()
+    {
+        MemoryForm form;
+        StaleResults results;
+        Fill(form, "Inductance=143.680; WireDiameter=0.5; CoilDiameter=30; TurnSpacing=0");
+        CalculateTurns(form, platform_);
+        results.Computed(form, Calculation::Turns);
+        QCOMPARE(form.GetText(FieldId::Turns), std::string("100"));
+        Fill(form, "CoilDiameter=40");
+        QCOMPARE(StaleFields(form, results), QStringLiteral("Turns: WireResistance LengthRatio WireSection CoilLength WireLength"));
+        QVERIFY(!results.StaleFor(form, FieldId::Inductance));
+        // once the inductance is computed for the coil, the turns' record is over
+        CalculateInductance(form);
+        results.Computed(form, Calculation::Inductance);
+        Fill(form, "CoilDiameter=50");
+        QCOMPARE(StaleFields(form, results),
+                 QStringLiteral("Inductance: Inductance WireResistance LengthRatio WireSection CoilLength WireLength"));
     }
 
     void inputWarnings_data()

@@ -5,7 +5,6 @@
 #include "number_text.h"
 #include "read_as_note.h"
 #include "value_display.h"
-#include "window_placement.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -31,7 +30,7 @@ constexpr Bilingual kHeadings[kSections] = {
 constexpr Bilingual kPermittivityLabel{"Permittivit\xC3\xA0 relativa del supporto",
                                        "Former's relative permittivity"};
 constexpr Bilingual kPermittivityHint{
-    "1 = aria. Valori tipici: PTFE 2,1; polietilene 2,3; polistirene 2,6; PVC circa 3.\n"
+    "1 = aria. Valori tipici: PTFE 2.1; polietilene 2.3; polistirene 2.6; PVC circa 3.\n"
     "Entra nella capacit\xC3\xA0 propria e nell'autorisonanza (Knight).",
     "1 = air. Typical values: PTFE 2.1, polyethylene 2.3, polystyrene 2.6, PVC about 3.\n"
     "It enters the self-capacitance and the self-resonance (Knight)."};
@@ -270,17 +269,11 @@ void CAnalysisWindow::ScheduleRefresh()
 
 void CAnalysisWindow::Open(QWidget* mainWindow)
 {
-    if (Exists()) {
-        raise();
-        activateWindow();
-        return;
+    if (!Exists()) {  // read and sized before it shows
+        Refresh();
+        adjustSize();
     }
-    Refresh();
-    adjustSize();
-    PlaceBeside(this, mainWindow);
-    show();
-    raise();
-    activateWindow();
+    OpenBeside(mainWindow);
 }
 
 ValueDisplay* CAnalysisWindow::ValueNamed(const QString& accessibleName) const

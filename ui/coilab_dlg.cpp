@@ -167,9 +167,10 @@ void CCoilabDlg::UpdateFieldNotes()
     for (const FieldInfo& f : kFields) {
         QString stale;
         if (const std::optional<Calculation> c = stale_.StaleFor(*form_, f.id)) {
-            const int button = *c == Calculation::Inductance     ? res::IDC_CALCULATE_INDUCTANCE
-                               : *c == Calculation::LowestTuning ? res::IDC_CALCULATE_LOWEST
-                                                                 : res::IDC_CALCULATE_HIGHEST;
+            // the figures of the turns found go with the coil: Calculate Inductance renews them
+            const int button = *c == Calculation::LowestTuning    ? res::IDC_CALCULATE_LOWEST
+                               : *c == Calculation::HighestTuning ? res::IDC_CALCULATE_HIGHEST
+                                                                  : res::IDC_CALCULATE_INDUCTANCE;
             stale = QString::fromUtf8(kPrevious.pick(Language)) + LabelText(button, Language);
         }
         const QString input = QString::fromStdString(InputWarning(*form_, f.id, Language));

@@ -16,6 +16,7 @@
 #include "turns.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QFileInfo>
 #include <QPointer>
 #include <QUrl>
@@ -101,7 +102,7 @@ void CCoilabDlg::OnCalculateInductance()
 void CCoilabDlg::OnCalculateTurns()
 {
     CalculateTurns(*form_, platform_);
-    Computed(Calculation::Inductance);  // the turns and the coil's figures, for this inductance
+    Computed(Calculation::Turns);  // the coil's figures for the turns found; the inductance stays the user's
 }
 
 void CCoilabDlg::OnInductanceForFrequency() { InductanceForFrequency(*form_); }
@@ -206,7 +207,9 @@ void CCoilabDlg::OnFileOpen()
 void CCoilabDlg::OpenReport(const std::string& path)
 {
     report::ReportContext context = OpeningContext();
-    report::OpenReportFile(context, QFileInfo(QString::fromStdString(path)).absoluteFilePath().toStdString());
+    // the name's bytes as the system gave them, whatever their encoding
+    const QString name = QFile::decodeName(QByteArray::fromStdString(path));
+    report::OpenReportFile(context, QFile::encodeName(QFileInfo(name).absoluteFilePath()).toStdString());
 }
 
 void CCoilabDlg::OnFileSave()

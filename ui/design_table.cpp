@@ -3,18 +3,14 @@
 #include "bilingual.h"
 #include "design_texts.h"
 #include "number_text.h"
-#include "value_display.h"
 
 #include <QStringList>
 
 #include <cmath>
-#include <iterator>
 
 namespace coilab::ui {
 
 namespace {
-
-static_assert(std::size(design_text::kColumns) == DesignTableModel::kColumns, "a head for every column");
 
 // What each column holds, in its header's tooltip.
 constexpr Bilingual kHeaderTips[DesignTableModel::kColumns] = {
@@ -58,12 +54,7 @@ void DesignTableModel::SetLanguage(int language)
         emit dataChanged(index(0, 0), index(rowCount() - 1, kColumns - 1));
 }
 
-bool DesignTableModel::ColumnApplies(int column) const
-{
-    if (job_.kind == DesignJob::Kind::Band)
-        return true;
-    return column != kBand && column != kQLowest && column != kQHighest;
-}
+bool DesignTableModel::ColumnApplies(int column) const { return design_text::ColumnApplies(column, job_.kind); }
 
 int DesignTableModel::rowCount(const QModelIndex& parent) const
 {
@@ -72,103 +63,40 @@ int DesignTableModel::rowCount(const QModelIndex& parent) const
 
 int DesignTableModel::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : kColumns; }
 
-QString DesignTableModel::Notes(const CoilCandidate& c) const
-{
-    QStringList notes;
-    const bool band = job_.kind == DesignJob::Kind::Band;
-    if (c.turnsNeeded) {
-        if (band)
-            notes << QString::fromUtf8(design_text::kNeedsForBand.pick(language_)).arg(FixedText(*c.turnsNeeded, 1));
-        else
-            notes << QString::fromUtf8(design_text::kNeedsForInductance.pick(language_))
-                         .arg(FixedText(*c.turnsNeeded, 1), FixedText(job_.inductance, 3));
-    } else if (!band && !c.meetsJob) {
-        notes << QString::fromUtf8(design_text::kOffInductance.pick(language_)).arg(FixedText((c.inductance / job_.inductance - 1) * 100, 1));
-    }
-    if (band && !c.meetsJob && !c.turnsNeeded && c.tunedHighestKhz)
-        notes << QString::fromUtf8(design_text::kTopLost.pick(language_)).arg(FixedText(*c.tunedHighestKhz, 1));
-    if (c.skinUndeveloped)
-        notes << QString::fromUtf8(design_text::kThinWire.pick(language_));
-    return notes.join(QStringLiteral("; "));
-}
-
-QString DesignTableModel::Text(const CoilCandidate& c, int column) const
-{
-    switch (column) {
-    case kFormer:
-        return QString::fromStdString(FormatShortest(c.former));
-    case kWire:
-        return QString::fromStdString(c.wire.Label());
-    case kTurns:
-        return QString::number(c.turns);
-    case kSpacing:
-        return c.closeWound ? QStringLiteral("%1 (%2)").arg(FixedText(c.spacing, 3), QString::fromUtf8(design_text::kCloseWound.pick(language_)))
-                            : FixedText(c.spacing, 3);
-    case kLength:
-        return FixedText(c.length, 1);
-    case kRatio:
-        return FixedText(c.lengthOverDiameter, 2);
-    case kInductance:
-        return FixedText(c.inductance, 3);
-    case kBand:
-        return c.tunedLowestKhz && c.tunedHighestKhz
-                   ? QStringLiteral("%1 \u2013 %2").arg(FixedText(*c.tunedLowestKhz, 1), FixedText(*c.tunedHighestKhz, 1))
-                   : QString();
-    case kQLowest:
-        return c.qLowest ? FixedText(*c.qLowest, 0) : QString();
-    case kQCentre:
-        return FixedText(c.qCentre, 0);
-    case kQHighest:
-        return c.qHighest ? FixedText(*c.qHighest, 0) : QString();
-    case kCeiling:
-        return FixedText(c.ceilingQ, 0);
-    case kSelfResonance:
-        return FixedText(c.selfResonanceKhz, 0);
-    case kMargin:
-        return QStringLiteral("%1\u00D7").arg(FixedText(c.resonanceMargin, 1));
-    case kWireLength:
-        return FixedText(c.wireLength, 2);
-    case kNotes:
-        return Notes(c);
-    default:
-        return {};
-    }
-}
-
 double DesignTableModel::SortValue(const CoilCandidate& c, int row, int column) const
 {
     switch (column) {
-    case kRank:
+    case Column::kRank:
         return row;
-    case kFormer:
+    case Column::kFormer:
         return c.former;
-    case kWire:
+    case Column::kWire:
         return c.wire.diameter;
-    case kTurns:
+    case Column::kTurns:
         return c.turns;
-    case kSpacing:
+    case Column::kSpacing:
         return c.spacing;
-    case kLength:
+    case Column::kLength:
         return c.length;
-    case kRatio:
+    case Column::kRatio:
         return c.lengthOverDiameter;
-    case kInductance:
+    case Column::kInductance:
         return c.inductance;
-    case kBand:
+    case Column::kBand:
         return c.tunedHighestKhz.value_or(0);  // how high it reaches
-    case kQLowest:
+    case Column::kQLowest:
         return c.qLowest.value_or(0);
-    case kQCentre:
+    case Column::kQCentre:
         return c.qCentre;
-    case kQHighest:
+    case Column::kQHighest:
         return c.qHighest.value_or(0);
-    case kCeiling:
+    case Column::kCeiling:
         return c.ceilingQ;
-    case kSelfResonance:
+    case Column::kSelfResonance:
         return c.selfResonanceKhz;
-    case kMargin:
+    case Column::kMargin:
         return c.resonanceMargin;
-    case kWireLength:
+    case Column::kWireLength:
         return c.wireLength;
     default:
         return 0;
@@ -183,15 +111,17 @@ QVariant DesignTableModel::data(const QModelIndex& index, int role) const
     const int column = index.column();
     switch (role) {
     case Qt::DisplayRole:
-        return column == kRank ? QString::number(index.row() + 1) : Text(c, column);
+        return QString::fromStdString(design_text::Cell(c, index.row() + 1, column, job_, language_));
     case Qt::ToolTipRole:
-        return column == kNotes ? Text(c, column) : QVariant();
+        return column == Column::kNotes ? QString::fromStdString(design_text::Cell(c, 0, column, job_, language_))
+                                        : QVariant();
     case Qt::TextAlignmentRole:
-        return column == kWire || column == kNotes || column == kSpacing ? int(Qt::AlignLeft | Qt::AlignVCenter)
+        return column == Column::kWire || column == Column::kNotes || column == Column::kSpacing ? int(Qt::AlignLeft | Qt::AlignVCenter)
                                                                           : int(Qt::AlignRight | Qt::AlignVCenter);
     case kSortRole:
-        if (column == kWire || column == kNotes)
-            return column == kWire ? QVariant(c.wire.diameter) : QVariant(Text(c, column));
+        if (column == Column::kWire || column == Column::kNotes)
+            return column == Column::kWire ? QVariant(c.wire.diameter)
+                                           : QVariant(QString::fromStdString(design_text::Cell(c, 0, column, job_, language_)));
         return SortValue(c, index.row(), column);
     default:
         return {};
@@ -206,9 +136,7 @@ QVariant DesignTableModel::headerData(int section, Qt::Orientation orientation, 
         return QString::fromUtf8(kHeaderTips[section].pick(language_));
     if (role != Qt::DisplayRole)
         return {};
-    if (section == kQCentre && job_.kind == DesignJob::Kind::Inductance)
-        return QString::fromUtf8(design_text::kQAtFrequency.pick(language_));
-    return QString::fromUtf8(design_text::kColumns[section].pick(language_));
+    return QString::fromUtf8(design_text::ColumnHead(section, job_.kind, language_));
 }
 
 QString TabSeparated(const DesignTableModel& model, const std::vector<int>& order)

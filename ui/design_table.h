@@ -4,6 +4,7 @@
 // for the eye, the value for sorting), and the whole as tab-separated text.
 
 #include "coil_design.h"
+#include "design_texts.h"
 
 #include <QAbstractTableModel>
 
@@ -12,26 +13,8 @@ namespace coilab::ui {
 class DesignTableModel : public QAbstractTableModel {
     Q_OBJECT
 public:
-    enum Column {
-        kRank,
-        kFormer,
-        kWire,
-        kTurns,
-        kSpacing,
-        kLength,
-        kRatio,
-        kInductance,
-        kBand,
-        kQLowest,
-        kQCentre,
-        kQHighest,
-        kCeiling,
-        kSelfResonance,
-        kMargin,
-        kWireLength,
-        kNotes,
-        kColumns
-    };
+    using Column = design_text::Column;
+    static constexpr int kColumns = design_text::kColumns;
     // The value a column sorts by.
     static constexpr int kSortRole = Qt::UserRole;
 
@@ -50,9 +33,7 @@ public:
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
 
 private:
-    QString Text(const CoilCandidate& c, int column) const;
     double SortValue(const CoilCandidate& c, int row, int column) const;
-    QString Notes(const CoilCandidate& c) const;
 
     std::vector<CoilCandidate> rows_;
     DesignJob job_;

@@ -7,7 +7,6 @@
 #include "read_as_note.h"
 #include "stock_text.h"
 #include "value_display.h"
-#include "window_placement.h"
 
 #include <QButtonGroup>
 #include <QComboBox>
@@ -62,6 +61,8 @@ constexpr Bilingual kHighestNotAbove{"La frequenza massima deve superare la mini
 constexpr Bilingual kCapacitorUpsideDown{"C min deve stare sotto C max", "Lo C must be below Hi C"};
 constexpr Bilingual kNotUnderstood{"Non capito: %1. Letto: %2", "Not understood: %1. Read: %2"};
 constexpr Bilingual kNothing{"niente", "nothing"};
+constexpr Bilingual kCommaRead{"Letto come %1: la virgola separa le voci, il separatore decimale \xC3\xA8 il punto",
+                               "Read as %1: the comma parts the items; the decimal separator is the full stop"};
 constexpr Bilingual kNoFormer{"Scrivi almeno un diametro", "Type at least one diameter"};
 constexpr Bilingual kNoWire{"Scrivi almeno un filo", "Type at least one wire"};
 constexpr Bilingual kQuote{"\xC2\xAB%1\xC2\xBB", "\xE2\x80\x9C%1\xE2\x80\x9D"};
@@ -86,6 +87,11 @@ constexpr Bilingual kLargestStray{
     "It would take at most %1 pF in parallel in all, the coil's own capacitance included."};
 constexpr Bilingual kNoStrayAtAll{"Nemmeno senza alcuna capacit\xC3\xA0 parassita: il condensatore da solo copre %1.",
                                   "Not even with no stray at all: the capacitor alone covers %1."};
+constexpr Bilingual kOwnCapacitanceSpoils{
+    "Ma con la capacit\xC3\xA0 propria di queste bobine (circa %1 pF) in pi\xC3\xB9 della parassita nessuna copre la "
+    "banda: tutto ci\xC3\xB2 che sta in parallelo deve restare sotto %2 pF.",
+    "But with these coils' own capacitance (about %1 pF) on top of the stray none covers the band: everything in "
+    "parallel must stay below %2 pF."};
 constexpr Bilingual kClosest{"Ecco le bobine che ci vanno pi\xC3\xB9 vicino.", "These are the coils that get closest."};
 constexpr Bilingual kWindow{
     "Induttanza che copre la banda: da %1 a %2 \xC2\xB5H con la sola capacit\xC3\xA0 parassita; da %3 a %4 \xC2\xB5H "
@@ -264,7 +270,7 @@ CDesignWindow::CDesignWindow(Platform& platform, std::function<int()> language)
     table_->setTabKeyNavigation(false);  // Tab leaves the table for the buttons
     table_->verticalHeader()->hide();
     table_->horizontalHeader()->setStretchLastSection(true);
-    table_->horizontalHeader()->setSortIndicator(DesignTableModel::kRank, Qt::AscendingOrder);
+    table_->horizontalHeader()->setSortIndicator(DesignTableModel::Column::kRank, Qt::AscendingOrder);
     table_->setSortingEnabled(true);
     table_->setMinimumHeight(260);
     connect(table_, &QAbstractItemView::activated, this, [this](const QModelIndex& index) { UseRow(index.row()); });
@@ -399,6 +405,8 @@ void CDesignWindow::ReadInputs()
                                                     : formerTexts.join(QStringLiteral(", ")) + QStringLiteral(" mm"));
     else if (formers.diameters.empty())
         formerNote = QString::fromUtf8(kNoFormer.pick(language));
+    else if (formers.commaBetweenDigits)  // "32,5": never a silent guess either way
+        formerNote = QString::fromUtf8(kCommaRead.pick(language)).arg(formerTexts.join(QStringLiteral(", ")) + QStringLiteral(" mm"));
     Field("formers")->SetNote(NoteKind::ReadAs, formerNote);
     stock.formers = formers.diameters;
     stockOk &= !stock.formers.empty();
@@ -414,6 +422,8 @@ void CDesignWindow::ReadInputs()
                                                                              : wireTexts.join(QStringLiteral(", ")));
     else if (wires.wires.empty())
         wireNote = QString::fromUtf8(kNoWire.pick(language));
+    else if (wires.commaBetweenDigits)
+        wireNote = QString::fromUtf8(kCommaRead.pick(language)).arg(wireTexts.join(QStringLiteral(", ")));
     Field("wires")->SetNote(NoteKind::ReadAs, wireNote);
     stock.wires = wires.wires;
     stockOk &= !stock.wires.empty();
@@ -487,7 +497,7 @@ void CDesignWindow::Finished(const DesignOutcome& outcome, const DesignJob& job,
     model_->SetOutcome(outcome, job);
     for (int column = 0; column < DesignTableModel::kColumns; ++column)
         table_->setColumnHidden(column, !model_->ColumnApplies(column));
-    table_->horizontalHeader()->setSortIndicator(DesignTableModel::kRank, Qt::AscendingOrder);
+    table_->horizontalHeader()->setSortIndicator(DesignTableModel::Column::kRank, Qt::AscendingOrder);
     table_->resizeColumnsToContents();
     if (sorted_->rowCount() > 0)
         table_->selectRow(0);
@@ -529,13 +539,15 @@ void CDesignWindow::ShowOutcome()
                 text << pick(kNoStrayAtAll)
                             .arg(FixedText(CoverageRatio(job.capacitanceMax, job.capacitanceMin, 0).value_or(0), 3));
         }
-        if (o.coverable && o.window && o.coilWindow)
+        if (o.coverable && o.window && o.coilWindow && o.coilWindow->Covers())
             text << pick(kWindow).arg(FixedText(o.window->lowest, 1), FixedText(o.window->highest, 1),
                                       FixedText(o.coilWindow->lowest, 1), FixedText(o.coilWindow->highest, 1),
                                       FixedText(o.typicalSelfCapacitance, 1));
         else if (o.coverable && o.window)
             text << pick(kWindowAlone).arg(FixedText(o.window->lowest, 1), FixedText(o.window->highest, 1));
-        if (!o.coverable && !o.candidates.empty())
+        if (o.coilsFallShort)
+            text << pick(kOwnCapacitanceSpoils).arg(FixedText(o.typicalSelfCapacitance, 1), FixedText(o.largestParallel, 1));
+        if ((!o.coverable || o.coilsFallShort) && !o.candidates.empty())
             text << pick(kClosest);
     } else {
         text << pick(kInductanceJobText)
@@ -545,7 +557,7 @@ void CDesignWindow::ShowOutcome()
     if (o.candidates.empty()) {
         text << pick(kNone);
     } else {
-        if (o.coverable || job.kind == DesignJob::Kind::Inductance)
+        if ((o.coverable && !o.coilsFallShort) || job.kind == DesignJob::Kind::Inductance)
             text << pick(kCount).arg(o.candidates.size());
         text << pick(kCeiling).arg(FixedText(o.centreKhz, 1), ceilings.join(QStringLiteral("; ")));
     }
@@ -576,16 +588,7 @@ void CDesignWindow::SetProgressDelay(int milliseconds) { showProgress_->setInter
 
 void CDesignWindow::Open(QWidget* mainWindow)
 {
-    if (Exists()) {
-        raise();
-        activateWindow();
-        return;
-    }
-    PlaceBeside(this, mainWindow);
-    show();
-    raise();
-    activateWindow();
-    if (!haveOutcome_ && !searching_)
+    if (OpenBeside(mainWindow) && !haveOutcome_ && !searching_)
         SearchNow();
 }
 

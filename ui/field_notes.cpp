@@ -28,7 +28,7 @@ QString FieldNotes::Joined() const
 
 QString FieldNotes::Explanation() const
 {
-    const QString notes = Joined();
+    QString notes = Joined();
     if (hint_.isEmpty())
         return notes;
     return notes.isEmpty() ? hint_ : notes + '\n' + hint_;

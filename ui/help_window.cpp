@@ -3,7 +3,6 @@
 #include "bilingual.h"
 
 #include <QFile>
-#include <QKeyEvent>
 #include <QRegularExpression>
 #include <QTextBrowser>
 #include <QVBoxLayout>
@@ -29,7 +28,7 @@ const char* const kDarkText = "<style>body{color:#e6e6e6} a{color:#8ab4f8}</styl
 
 QString HelpSection(int language) { return language == 0 ? QStringLiteral("it") : QStringLiteral("en"); }
 
-CHelpWindow::CHelpWindow() : QWidget(nullptr, Qt::Window)
+CHelpWindow::CHelpWindow()
 {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -70,15 +69,6 @@ void CHelpWindow::Relabel(int language)
 {
     setWindowTitle(QString::fromUtf8(kHelpTitle.pick(language)));
     browser_->setAccessibleName(QString::fromUtf8(kPageName.pick(language)));
-}
-
-void CHelpWindow::keyPressEvent(QKeyEvent* event)
-{
-    if (event->key() == Qt::Key_Escape) {
-        hide();
-        return;
-    }
-    QWidget::keyPressEvent(event);
 }
 
 }  // namespace coilab::ui

@@ -4,14 +4,15 @@
 // built into it), at the section of the program's language, readable under a
 // light or a dark theme. Escape closes it.
 
+#include "side_window.h"
+
 #include <QString>
-#include <QWidget>
 
 class QTextBrowser;
 
 namespace coilab::ui {
 
-class CHelpWindow : public QWidget {
+class CHelpWindow : public SideWindow {
     Q_OBJECT
 public:
     CHelpWindow();
@@ -23,9 +24,6 @@ public:
     QTextBrowser* Browser() const { return browser_; }
     // Where the shown page came from: the file's path, or the built-in copy's address.
     QString Origin() const { return origin_; }
-
-protected:
-    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     QTextBrowser* browser_ = nullptr;

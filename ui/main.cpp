@@ -7,23 +7,26 @@
 #include <QApplication>
 
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
 int main(int argc, char** argv)
 {
     // the program's own options first: --help and --version need no display
+    const int language =
+        coilab::ui::TerminalLanguage(std::getenv("LC_ALL"), std::getenv("LC_MESSAGES"), std::getenv("LANG"));
     const coilab::ui::ProgramOptions options =
-        coilab::ui::ReadProgramOptions(std::vector<std::string>(argv + 1, argv + argc));
+        coilab::ui::ReadProgramOptions(std::vector<std::string>(argv + 1, argv + argc), language);
     switch (options.action) {
     case coilab::ui::ProgramOptions::Action::Help:
-        std::fputs(coilab::ui::ProgramUsage().c_str(), stdout);
+        std::fputs(coilab::ui::ProgramUsage(language).c_str(), stdout);
         return 0;
     case coilab::ui::ProgramOptions::Action::Version:
-        std::fputs(coilab::ui::ProgramVersion(COILAB_VERSION, COILAB_YEAR).c_str(), stdout);
+        std::fputs(coilab::ui::ProgramVersion(COILAB_VERSION, COILAB_YEAR, language).c_str(), stdout);
         return 0;
     case coilab::ui::ProgramOptions::Action::Error:
-        std::fprintf(stderr, "coilab: %s\n\n%s", options.error.c_str(), coilab::ui::ProgramUsage().c_str());
+        std::fprintf(stderr, "coilab: %s\n\n%s", options.error.c_str(), coilab::ui::ProgramUsage(language).c_str());
         return 2;
     case coilab::ui::ProgramOptions::Action::Run:
         break;

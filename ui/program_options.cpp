@@ -1,5 +1,7 @@
 #include "program_options.h"
 
+#include "bilingual.h"
+
 #include <array>
 #include <string_view>
 
@@ -21,6 +23,17 @@ constexpr std::array<ToolkitOption, 24> kToolkitOptions{{
     {"sync", false},         {"visual", true},             {"ncols", true},         {"cmap", false},
 }};
 
+constexpr Bilingual kTwoFiles{"si pu\xC3\xB2 aprire un solo rapporto, non anche '", "only one report can be opened, not also '"};
+constexpr Bilingual kUnknown{"opzione sconosciuta '", "unknown option '"};
+constexpr Bilingual kNeedsValue{"all'opzione '%' manca il valore", "the option '%' needs a value"};
+
+std::string WithName(const Bilingual& text, int language, const std::string& name)
+{
+    std::string out = text.pick(language);
+    const std::size_t at = out.find('%');
+    return at == std::string::npos ? out + name + "'" : out.replace(at, 1, name);
+}
+
 const ToolkitOption* FindToolkitOption(std::string_view name)
 {
     for (const ToolkitOption& o : kToolkitOptions)
@@ -31,7 +44,7 @@ const ToolkitOption* FindToolkitOption(std::string_view name)
 
 }  // namespace
 
-ProgramOptions ReadProgramOptions(const std::vector<std::string>& arguments)
+ProgramOptions ReadProgramOptions(const std::vector<std::string>& arguments, int language)
 {
     ProgramOptions options;
     const auto fail = [&](std::string why) {
@@ -44,7 +57,7 @@ ProgramOptions ReadProgramOptions(const std::vector<std::string>& arguments)
         const std::string& a = arguments[i];
         if (onlyFiles || a.empty() || a[0] != '-' || a == "-") {
             if (!options.file.empty())
-                return fail("only one report can be opened, not also '" + a + "'");
+                return fail(WithName(kTwoFiles, language, a));
             options.file = a;
             continue;
         }
@@ -66,32 +79,52 @@ ProgramOptions ReadProgramOptions(const std::vector<std::string>& arguments)
         const std::size_t equals = name.find('=');
         const ToolkitOption* toolkit = FindToolkitOption(name.substr(0, equals));
         if (!toolkit)
-            return fail("unknown option '" + a + "'");
+            return fail(WithName(kUnknown, language, a));
         if (toolkit->takesValue && equals == std::string_view::npos) {
             if (i + 1 >= arguments.size())
-                return fail("the option '" + a + "' needs a value");
+                return fail(WithName(kNeedsValue, language, a));
             ++i;
         }
     }
     return options;
 }
 
-std::string ProgramUsage()
+int TerminalLanguage(const char* lcAll, const char* lcMessages, const char* lang)
 {
-    return "Usage: coilab [OPTION] [FILE]\n"
-           "Coilab: single-layer air-core coils and the tuned circuit they form with a variable capacitor.\n"
-           "\n"
-           "  FILE           a report saved by Coilab, opened at start as File > Open opens it\n"
-           "  -h, --help     print this help and exit\n"
-           "  -v, --version  print the version and exit\n"
-           "\n"
-           "The toolkit's own options (-style, -platform, -reverse, ...) are accepted too.\n"
-           "The engine on the command line: coilab-calc --help\n";
+    for (const char* value : {lcAll, lcMessages, lang})
+        if (value && *value)
+            return std::string_view(value).substr(0, 2) == "it" ? 0 : 1;
+    return 1;
 }
 
-std::string ProgramVersion(const std::string& version, const std::string& year)
+std::string ProgramUsage(int language)
 {
-    return "Coilab " + version + "\nCopyright " + year + " Pellaro. All rights reserved.\n";
+    static constexpr Bilingual kUsage{
+        "Uso: coilab [OPZIONE] [FILE]\n"
+        "Coilab: bobine in aria a strato singolo e il circuito accordato che formano con un condensatore variabile.\n"
+        "\n"
+        "  FILE           un rapporto salvato da Coilab, aperto all'avvio come lo apre File > Apri\n"
+        "  -h, --help     scrive questo aiuto ed esce\n"
+        "  -v, --version  scrive la versione ed esce\n"
+        "\n"
+        "Sono accettate anche le opzioni del toolkit (-style, -platform, -reverse, ...).\n"
+        "Il motore da riga di comando: coilab-calc --help\n",
+        "Usage: coilab [OPTION] [FILE]\n"
+        "Coilab: single-layer air-core coils and the tuned circuit they form with a variable capacitor.\n"
+        "\n"
+        "  FILE           a report saved by Coilab, opened at start as File > Open opens it\n"
+        "  -h, --help     print this help and exit\n"
+        "  -v, --version  print the version and exit\n"
+        "\n"
+        "The toolkit's own options (-style, -platform, -reverse, ...) are accepted too.\n"
+        "The engine on the command line: coilab-calc --help\n"};
+    return kUsage.pick(language);
+}
+
+std::string ProgramVersion(const std::string& version, const std::string& year, int language)
+{
+    static constexpr Bilingual kRights{"Tutti i diritti riservati.", "All rights reserved."};
+    return "Coilab " + version + "\nCopyright " + year + " Pellaro. " + kRights.pick(language) + "\n";
 }
 
 }  // namespace coilab::ui

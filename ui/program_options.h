@@ -16,11 +16,17 @@ struct ProgramOptions {
     std::string error;  // for Action::Error, what was wrong
 };
 
-ProgramOptions ReadProgramOptions(const std::vector<std::string>& arguments);  // without the program's name
+// `language` (0 Italian) is that of the error text.
+ProgramOptions ReadProgramOptions(const std::vector<std::string>& arguments, int language = 1);  // without the program's name
+
+// The language of the terminal's messages, from the locale variables as the C
+// library takes them (LC_ALL, then LC_MESSAGES, then LANG): 0 for Italian,
+// 1 for anything else. A null pointer is an unset variable.
+int TerminalLanguage(const char* lcAll, const char* lcMessages, const char* lang);
 
 // What --help prints, and what an error prints after its message.
-std::string ProgramUsage();
+std::string ProgramUsage(int language);
 // What --version prints: the name, version and the licence line.
-std::string ProgramVersion(const std::string& version, const std::string& year);
+std::string ProgramVersion(const std::string& version, const std::string& year, int language);
 
 }  // namespace coilab::ui

@@ -1,8 +1,22 @@
 #include "side_window.h"
 
+#include "window_placement.h"
+
 #include <QKeyEvent>
 
 namespace coilab::ui {
+
+bool SideWindow::OpenBeside(QWidget* mainWindow)
+{
+    const bool opening = !Exists();
+    if (opening) {
+        PlaceBeside(this, mainWindow);
+        show();
+    }
+    raise();
+    activateWindow();
+    return opening;
+}
 
 void SideWindow::keyPressEvent(QKeyEvent* event)
 {

@@ -15,6 +15,9 @@ public:
 
     bool Exists() const { return isVisible(); }
     void Close() { hide(); }
+    // Shows it beside `mainWindow` (not over it), or brings it to the front
+    // when it is open already; true when it was not open.
+    bool OpenBeside(QWidget* mainWindow);
 
 signals:
     void windowStateChanged();

@@ -265,13 +265,28 @@ DesignOutcome DesignCoils(const DesignJob& job, const DesignStock& stock, const 
         }
     }
 
-    // A band the capacitor covers lists the coils that cover it, and those a fraction of a
-    // turn would; one it cannot lists the coils that get closest.
     std::vector<CoilCandidate>& c = out.candidates;
-    if (band && out.coverable)
+    if (band && !c.empty()) {
+        // the coils' own capacitance narrows the window: the middle one of all those found
+        std::vector<double> own;
+        own.reserve(c.size());
+        for (const CoilCandidate& x : c)
+            own.push_back(x.selfCapacitance);
+        std::nth_element(own.begin(), own.begin() + long(own.size() / 2), own.end());
+        out.typicalSelfCapacitance = own[own.size() / 2];
+        out.coilWindow = InductanceWindowFor(job.lowestKhz * kKilo, job.highestKhz * kKilo, job.capacitanceMax,
+                                             job.capacitanceMin, job.stray + out.typicalSelfCapacitance);
+    }
+    // A band the capacitor covers lists the coils that cover it, and those a fraction of a
+    // turn would; when none does (their own capacitance spoils it), or the capacitor
+    // cannot cover the band at all, the coils that get closest.
+    const bool anyMeets = std::any_of(c.begin(), c.end(), [](const CoilCandidate& x) { return x.meetsJob || x.turnsNeeded; });
+    out.coilsFallShort = band && out.coverable && !c.empty() && !anyMeets;
+    const bool closest = band && (!out.coverable || out.coilsFallShort);
+    if (band && !closest)
         c.erase(std::remove_if(c.begin(), c.end(), [](const CoilCandidate& x) { return !x.meetsJob && !x.turnsNeeded; }),
                 c.end());
-    if (band && !out.coverable)
+    if (closest)
         std::stable_sort(c.begin(), c.end(), [](const CoilCandidate& a, const CoilCandidate& b) {
             if (*a.tunedHighestKhz != *b.tunedHighestKhz)
                 return *a.tunedHighestKhz > *b.tunedHighestKhz;
@@ -283,15 +298,6 @@ DesignOutcome DesignCoils(const DesignJob& job, const DesignStock& stock, const 
                 return a.meetsJob;
             return a.qCentre > b.qCentre;
         });
-    if (band && !c.empty()) {
-        std::vector<double> own;
-        for (const CoilCandidate& x : c)
-            own.push_back(x.selfCapacitance);
-        std::nth_element(own.begin(), own.begin() + long(own.size() / 2), own.end());
-        out.typicalSelfCapacitance = own[own.size() / 2];
-        out.coilWindow = InductanceWindowFor(job.lowestKhz * kKilo, job.highestKhz * kKilo, job.capacitanceMax,
-                                             job.capacitanceMin, job.stray + out.typicalSelfCapacitance);
-    }
     out.status = DesignOutcome::Status::Ready;
     return out;
 }

@@ -76,11 +76,12 @@ struct DesignOutcome {
     double topReachedKhz = 0;                    // when not: where the top stops with the lowest reached
     std::optional<InductanceWindow> window;      // the L that covers the band with the stray alone
     std::optional<InductanceWindow> coilWindow;  // and with the typical coil's own capacitance too
-    double typicalSelfCapacitance = 0;           // pF, the middle of the listed coils'
+    double typicalSelfCapacitance = 0;           // pF, the middle of the coils found
+    bool coilsFallShort = false;  // the stray alone would do, but no coil found covers it with its own capacitance
     double centreKhz = 0;                        // where Q is ranked
     // best first: the coils that meet the job by their Q at the centre, then
     // those that need a fractional turn; for a band the capacitor cannot
-    // cover, the coils that get closest, by the top they reach
+    // cover (or no coil does), the coils that get closest, by the top they reach
     std::vector<CoilCandidate> candidates;
 };
 

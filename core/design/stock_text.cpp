@@ -3,7 +3,6 @@
 #include "number_text.h"
 
 #include <algorithm>
-#include <cctype>
 #include <charconv>
 #include <cmath>
 #include <optional>
@@ -12,11 +11,15 @@ namespace coilab {
 
 namespace {
 
+// Letters in ASCII alone, as the blanks and digits of number_text.h: the
+// process's locale (which the toolkit sets from the desktop's) decides nothing here.
+char LowerAscii(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+
 std::string_view Trim(std::string_view s)
 {
-    while (!s.empty() && std::isspace(static_cast<unsigned char>(s.front())))
+    while (!s.empty() && IsBlank(s.front()))
         s.remove_prefix(1);
-    while (!s.empty() && std::isspace(static_cast<unsigned char>(s.back())))
+    while (!s.empty() && IsBlank(s.back()))
         s.remove_suffix(1);
     return s;
 }
@@ -43,7 +46,7 @@ bool StartsWithNoCase(std::string_view s, std::string_view prefix)
     if (s.size() < prefix.size())
         return false;
     for (std::size_t i = 0; i < prefix.size(); ++i)
-        if (std::tolower(static_cast<unsigned char>(s[i])) != prefix[i])
+        if (LowerAscii(s[i]) != prefix[i])
             return false;
     return true;
 }
@@ -67,7 +70,8 @@ std::optional<double> WholeNumber(std::string_view s)
     return r.value;
 }
 
-// "a-b" or "a–b" split in two, the dash not the first character (a minus).
+// "a-b" or "a–b" split in two, the dash neither the first character (a minus)
+// nor an exponent's sign ("1e-1").
 struct Range {
     std::string_view from;
     std::string_view to;
@@ -76,7 +80,7 @@ std::optional<Range> SplitRange(std::string_view s)
 {
     const std::string_view enDash = "\xE2\x80\x93";
     for (std::size_t i = 1; i < s.size(); ++i) {
-        if (s[i] == '-')
+        if (s[i] == '-' && LowerAscii(s[i - 1]) != 'e')
             return Range{Trim(s.substr(0, i)), Trim(s.substr(i + 1))};
         if (s.substr(i, enDash.size()) == enDash)
             return Range{Trim(s.substr(0, i)), Trim(s.substr(i + enDash.size()))};
@@ -141,9 +145,18 @@ bool ReadMetric(std::string_view item, std::vector<WireSize>& out)
 
 }  // namespace
 
+bool HasCommaBetweenDigits(std::string_view text)
+{
+    for (std::size_t i = 1; i + 1 < text.size(); ++i)
+        if (text[i] == ',' && IsDigit(text[i - 1]) && IsDigit(text[i + 1]))
+            return true;
+    return false;
+}
+
 FormerList ReadFormerList(std::string_view text)
 {
     FormerList list;
+    list.commaBetweenDigits = HasCommaBetweenDigits(text);
     for (std::string_view part : Split(text, ",; \t\n\r")) {
         if (part == "mm" || part == "MM")
             continue;
@@ -161,6 +174,7 @@ FormerList ReadFormerList(std::string_view text)
 WireList ReadWireList(std::string_view text)
 {
     WireList list;
+    list.commaBetweenDigits = HasCommaBetweenDigits(text);
     std::vector<WireSize> read;
     for (std::string_view item : Split(text, ",;\n")) {
         bool understood = false;

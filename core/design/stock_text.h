@@ -18,6 +18,7 @@ namespace coilab {
 struct FormerList {
     std::vector<double> diameters;
     std::vector<std::string> notUnderstood;
+    bool commaBetweenDigits = false;  // "32,5": two diameters here, maybe one meant with a decimal comma
 };
 FormerList ReadFormerList(std::string_view text);
 
@@ -31,7 +32,11 @@ FormerList ReadFormerList(std::string_view text);
 struct WireList {
     std::vector<WireSize> wires;
     std::vector<std::string> notUnderstood;
+    bool commaBetweenDigits = false;  // as for the formers
 };
+
+// Whether a comma stands between two digits, as a decimal comma would.
+bool HasCommaBetweenDigits(std::string_view text);
 WireList ReadWireList(std::string_view text);
 
 // The largest metric diameter a list item may give, mm.

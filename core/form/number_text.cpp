@@ -9,13 +9,6 @@ namespace coilab {
 
 namespace {
 
-bool IsBlank(char c)
-{
-    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
-}
-
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-
 // Decimal exponent of the first significant digit of an unsigned mantissa text
 // scaled by 10^exponent; used only to tell an overflow from an underflow.
 long LeadingExponent(std::string_view mantissa, long exponent)

@@ -9,6 +9,11 @@
 
 namespace coilab {
 
+// The blanks and digits the number rules know, in ASCII alone: the process's
+// locale decides nothing.
+constexpr bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r'; }
+constexpr bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
 // The longest prefix of the form  [blanks] [+|-] digits [. digits] [(e|E) [+|-] digits]
 // (digits on at least one side of the full stop) converted to a double; 0 when
 // the text does not start with such a number. Values too large for a double give

@@ -20,6 +20,9 @@ const CalculationFields& FieldsOfCalculation(Calculation c)
         {FieldId::Turns, FieldId::CoilDiameter, FieldId::WireDiameter, FieldId::TurnSpacing},
         {FieldId::Inductance, FieldId::WireSection, FieldId::WireResistance, FieldId::WireLength, FieldId::CoilLength,
          FieldId::LengthRatio}};
+    static const CalculationFields kTurns{
+        {FieldId::Turns, FieldId::CoilDiameter, FieldId::WireDiameter, FieldId::TurnSpacing},
+        {FieldId::WireSection, FieldId::WireResistance, FieldId::WireLength, FieldId::CoilLength, FieldId::LengthRatio}};
     static const CalculationFields kLowest{
         {FieldId::Inductance, FieldId::WireResistance, FieldId::CapacitanceMax},
         {FieldId::FrequencyMin, FieldId::WavelengthMin, FieldId::QrlfMin, FieldId::QrlcMin}};
@@ -29,6 +32,8 @@ const CalculationFields& FieldsOfCalculation(Calculation c)
     switch (c) {
     case Calculation::Inductance:
         return kInductance;
+    case Calculation::Turns:
+        return kTurns;
     case Calculation::LowestTuning:
         return kLowest;
     default:
@@ -49,6 +54,11 @@ bool SameValue(double a, double b) { return a == b || (std::isnan(a) && std::isn
 void StaleResults::Computed(const Form& form, Calculation c)
 {
     const CalculationFields& f = FieldsOfCalculation(c);
+    // the inductance and the turns calculations write the same figures: the later one owns them
+    if (c == Calculation::Inductance)
+        records_[static_cast<std::size_t>(Calculation::Turns)] = {};
+    if (c == Calculation::Turns)
+        records_[static_cast<std::size_t>(Calculation::Inductance)] = {};
     Record& r = records_[static_cast<std::size_t>(c)];
     r.taken = true;
     r.inputs.clear();
@@ -63,7 +73,8 @@ void StaleResults::Reset() { records_ = {}; }
 
 std::optional<Calculation> StaleResults::StaleFor(const Form& form, FieldId id) const
 {
-    for (Calculation c : {Calculation::Inductance, Calculation::LowestTuning, Calculation::HighestTuning}) {
+    for (Calculation c :
+         {Calculation::Inductance, Calculation::Turns, Calculation::LowestTuning, Calculation::HighestTuning}) {
         const Record& r = records_[static_cast<std::size_t>(c)];
         if (!r.taken)
             continue;

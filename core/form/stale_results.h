@@ -14,7 +14,9 @@
 namespace coilab {
 
 // The calculations whose results can go stale, by the button that runs them.
-enum class Calculation { Inductance, LowestTuning, HighestTuning };
+// Turns (L -->) writes the coil's figures from the user's own Inductance, which
+// it never counts among its results.
+enum class Calculation { Inductance, Turns, LowestTuning, HighestTuning };
 
 class StaleResults {
 public:
@@ -34,7 +36,7 @@ private:
         std::vector<double> inputs;
         std::vector<std::string> results;
     };
-    std::array<Record, 3> records_;
+    std::array<Record, 4> records_;
 };
 
 // The notes on inputs that are legal but probably not meant, without changing

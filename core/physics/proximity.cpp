@@ -1,5 +1,6 @@
 #include "proximity.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstddef>

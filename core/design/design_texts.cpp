@@ -1,0 +1,136 @@
+#include "design_texts.h"
+
+#include "number_text.h"
+
+#include <initializer_list>
+
+namespace coilab::design_text {
+
+namespace {
+
+constexpr Bilingual kHeads[kColumns] = {
+    {"#", "#"},
+    {"Supporto [mm]", "Former [mm]"},
+    {"Filo", "Wire"},
+    {"Spire", "Turns"},
+    {"Spaziatura [mm]", "Spacing [mm]"},
+    {"Lunghezza [mm]", "Length [mm]"},
+    {"l/D", "l/D"},
+    {"L [\xC2\xB5H]", "L [\xC2\xB5H]"},
+    {"Banda [kHz]", "Band [kHz]"},
+    {"Q a f min", "Q at low"},
+    {"Q al centro", "Q at centre"},
+    {"Q a f max", "Q at high"},
+    {"Q max (Medhurst)", "Best Q (Medhurst)"},
+    {"Autoris. [kHz]", "SRF [kHz]"},
+    {"Margine", "Margin"},
+    {"Filo [m]", "Wire [m]"},
+    {"Note", "Notes"},
+};
+constexpr Bilingual kQAtFrequency{"Q a f", "Q at f"};
+constexpr Bilingual kCloseWound{"accostate", "close wound"};
+constexpr Bilingual kNeedsForBand{"servono %1 spire per coprire la banda", "needs %1 turns to cover the band"};
+constexpr Bilingual kNeedsForInductance{"servono %1 spire per %2 \xC2\xB5H", "needs %1 turns for %2 \xC2\xB5H"};
+constexpr Bilingual kOffInductance{"%1 % dall'induttanza voluta", "%1 % off the wanted inductance"};
+constexpr Bilingual kTopLost{"arriva solo a %1 kHz", "reaches only %1 kHz"};
+constexpr Bilingual kThinWire{"filo sotto tre profondit\xC3\xA0 di penetrazione: il Q vero \xC3\xA8 pi\xC3\xB9 alto",
+                              "wire under three skin depths: the true Q is higher"};
+
+// `pattern` with %1, %2 ... replaced, in one pass.
+std::string Fill(const Bilingual& pattern, int language, std::initializer_list<std::string> values)
+{
+    const std::string text = pattern.pick(language);
+    std::string out;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '%' && i + 1 < text.size() && text[i + 1] >= '1' && text[i + 1] <= '9' &&
+            static_cast<std::size_t>(text[i + 1] - '1') < values.size()) {
+            out += *(values.begin() + (text[i + 1] - '1'));
+            ++i;
+        } else {
+            out += text[i];
+        }
+    }
+    return out;
+}
+
+std::string Notes(const CoilCandidate& c, const DesignJob& job, int language)
+{
+    std::string notes;
+    const auto add = [&notes](const std::string& note) { notes += (notes.empty() ? "" : "; ") + note; };
+    const bool band = job.kind == DesignJob::Kind::Band;
+    if (c.turnsNeeded) {
+        if (band)
+            add(Fill(kNeedsForBand, language, {FormatFixed(*c.turnsNeeded, 1)}));
+        else
+            add(Fill(kNeedsForInductance, language, {FormatFixed(*c.turnsNeeded, 1), FormatFixed(job.inductance, 3)}));
+    } else if (!band && !c.meetsJob) {
+        add(Fill(kOffInductance, language, {FormatFixed((c.inductance / job.inductance - 1) * 100, 1)}));
+    }
+    if (band && !c.meetsJob && !c.turnsNeeded && c.tunedHighestKhz)
+        add(Fill(kTopLost, language, {FormatFixed(*c.tunedHighestKhz, 1)}));
+    if (c.skinUndeveloped)
+        add(kThinWire.pick(language));
+    return notes;
+}
+
+}  // namespace
+
+const char* ColumnHead(int column, DesignJob::Kind kind, int language)
+{
+    if (column < 0 || column >= kColumns)
+        return "";
+    if (column == kQCentre && kind == DesignJob::Kind::Inductance)
+        return kQAtFrequency.pick(language);
+    return kHeads[column].pick(language);
+}
+
+bool ColumnApplies(int column, DesignJob::Kind kind)
+{
+    return kind == DesignJob::Kind::Band || (column != kBand && column != kQLowest && column != kQHighest);
+}
+
+std::string Cell(const CoilCandidate& c, int rank, int column, const DesignJob& job, int language)
+{
+    switch (column) {
+    case kRank:
+        return FormatInteger(rank);
+    case kFormer:
+        return FormatShortest(c.former);
+    case kWire:
+        return c.wire.Label();
+    case kTurns:
+        return FormatInteger(c.turns);
+    case kSpacing:
+        return c.closeWound ? FormatFixed(c.spacing, 3) + " (" + kCloseWound.pick(language) + ")" : FormatFixed(c.spacing, 3);
+    case kLength:
+        return FormatFixed(c.length, 1);
+    case kRatio:
+        return FormatFixed(c.lengthOverDiameter, 2);
+    case kInductance:
+        return FormatFixed(c.inductance, 3);
+    case kBand:
+        return c.tunedLowestKhz && c.tunedHighestKhz
+                   ? FormatFixed(*c.tunedLowestKhz, 1) + " \xE2\x80\x93 " + FormatFixed(*c.tunedHighestKhz, 1)
+                   : std::string();
+    case kQLowest:
+        return c.qLowest ? FormatFixed(*c.qLowest, 0) : std::string();
+    case kQCentre:
+        return FormatFixed(c.qCentre, 0);
+    case kQHighest:
+        return c.qHighest ? FormatFixed(*c.qHighest, 0) : std::string();
+    case kCeiling:
+        return FormatFixed(c.ceilingQ, 0);
+    case kSelfResonance:
+        return FormatFixed(c.selfResonanceKhz, 0);
+    case kMargin:
+        return FormatFixed(c.resonanceMargin, 1) + "\xC3\x97";
+    case kWireLength:
+        return FormatFixed(c.wireLength, 2);
+    case kNotes:
+        return Notes(c, job, language);
+    default:
+        return {};
+    }
+}
+
+}  // namespace coilab::design_text
