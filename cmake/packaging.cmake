@@ -6,9 +6,9 @@ include(GNUInstallDirs)
 set(package_dir ${PROJECT_SOURCE_DIR}/res/package)
 set(docs_dir ${PROJECT_BINARY_DIR}/package-docs)
 # man pages and the changelog compressed as Debian keeps them (no name, no time stamp)
-file(MAKE_DIRECTORY ${docs_dir})
+file(MAKE_DIRECTORY ${docs_dir}/it)
 set(compressed)
-foreach(file coilab.1 coilab-calc.1 changelog)
+foreach(file coilab.1 coilab-calc.1 it/coilab.1 it/coilab-calc.1 changelog)
   add_custom_command(OUTPUT ${docs_dir}/${file}.gz
       COMMAND sh -c "gzip -9nc \"$1\" > \"$2\"" gzip ${package_dir}/${file} ${docs_dir}/${file}.gz
       DEPENDS ${package_dir}/${file}
@@ -19,6 +19,7 @@ endforeach()
 add_custom_target(coilab_package_docs ALL DEPENDS ${compressed})
 
 install(FILES ${docs_dir}/coilab.1.gz ${docs_dir}/coilab-calc.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+install(FILES ${docs_dir}/it/coilab.1.gz ${docs_dir}/it/coilab-calc.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/it/man1)
 install(FILES ${package_dir}/org.example.coilab.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 install(FILES ${package_dir}/copyright ${docs_dir}/changelog.gz DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/coilab)
 
