@@ -60,14 +60,14 @@ bool IsWholeText(std::string_view t)
 // from_chars takes a minus but no plus
 std::string_view WithoutPlus(std::string_view t) { return !t.empty() && t[0] == '+' ? t.substr(1) : t; }
 
-std::string WithoutNegativeZero(std::string text) { return text == "-0" ? std::string("0") : text; }
+std::string WithoutNegativeZero(const std::string& text) { return text == "-0" ? std::string("0") : text; }
 
 // Fixed notation, unless it runs to dozens of digits (1e300, 1e-300): then the
 // shortest form with an exponent.
-std::string Compact(std::string fixed, double value)
+std::string Compact(const std::string& fixed, double value)
 {
     constexpr std::size_t kLongest = 24;
-    return fixed.size() <= kLongest ? WithoutNegativeZero(std::move(fixed)) : FormatShortest(value);
+    return fixed.size() <= kLongest ? WithoutNegativeZero(fixed) : FormatShortest(value);
 }
 
 }  // namespace

@@ -67,7 +67,7 @@ std::string Wrapped(std::string_view text, std::size_t width)
     return out + '\n';
 }
 
-std::string Padded(std::string text, std::size_t width)
+std::string Padded(const std::string& text, std::size_t width)
 {
     const std::size_t shown = DisplayWidth(text);
     return text + std::string(width > shown ? width - shown : 1, ' ');

@@ -8,7 +8,7 @@ build=$1
 jobs=${2:-2}
 log=$(mktemp)
 trap 'rm -f "$log"' EXIT
-run-clang-tidy-14 -quiet -p "$build" -j "$jobs" "$PWD/(core|report|graph|ui|tests|bench)/.*\.cpp$" >"$log" 2>&1
+run-clang-tidy-14 -quiet -p "$build" -j "$jobs" "$PWD/(core|report|graph|ui|cli|tests|bench)/.*\.cpp$" >"$log" 2>&1
 status=$?
 grep -v -E '^[0-9]+ warnings? (and [0-9]+ errors? )?generated|^Suppressed [0-9]+ warnings|^Use -header-filter|^clang-tidy-14 |^Running clang-tidy' "$log"
 [ $status -eq 0 ] && echo "lint: clean"
