@@ -110,7 +110,7 @@ std::string RoundedText(double value, int decimals)
         if (text.back() == '.')
             text.pop_back();
     }
-    return Compact(std::move(text), ParseNumber(FormatFixed(value, decimals)));
+    return Compact(text, ParseNumber(FormatFixed(value, decimals)));
 }
 
 std::string ExactText(double value)
