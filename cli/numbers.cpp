@@ -11,39 +11,11 @@ namespace coilab::cli {
 
 namespace {
 
-bool IsAsciiDigit(char c) { return c >= '0' && c <= '9'; }
-
-// The grammar of a decimal number, over the whole text.
+// The fields' grammar of a number (number_text.h) over the whole text, with
+// nothing around it.
 bool IsDecimalText(std::string_view t)
 {
-    std::size_t i = 0;
-    if (i < t.size() && (t[i] == '+' || t[i] == '-'))
-        ++i;
-    std::size_t digits = 0;
-    while (i < t.size() && IsAsciiDigit(t[i])) {
-        ++i;
-        ++digits;
-    }
-    if (i < t.size() && t[i] == '.') {
-        ++i;
-        while (i < t.size() && IsAsciiDigit(t[i])) {
-            ++i;
-            ++digits;
-        }
-    }
-    if (digits == 0)
-        return false;
-    if (i < t.size() && (t[i] == 'e' || t[i] == 'E')) {
-        ++i;
-        if (i < t.size() && (t[i] == '+' || t[i] == '-'))
-            ++i;
-        const std::size_t first = i;
-        while (i < t.size() && IsAsciiDigit(t[i]))
-            ++i;
-        if (i == first)
-            return false;
-    }
-    return i == t.size();
+    return !t.empty() && !IsBlank(t.front()) && !IsBlank(t.back()) && ReadNumberText(t).whole;
 }
 
 bool IsWholeText(std::string_view t)
@@ -52,7 +24,7 @@ bool IsWholeText(std::string_view t)
     if (i < t.size() && (t[i] == '+' || t[i] == '-'))
         ++i;
     const std::size_t first = i;
-    while (i < t.size() && IsAsciiDigit(t[i]))
+    while (i < t.size() && IsDigit(t[i]))
         ++i;
     return i > first && i == t.size();
 }
