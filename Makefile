@@ -17,7 +17,10 @@ export UBSAN_OPTIONS ?= halt_on_error=1:print_stacktrace=1
 
 # Ninja when present, quiet configuration, warnings as errors
 GENERATOR := $(if $(shell command -v ninja 2>/dev/null),-G Ninja,)
-CONFIGURE = cmake --log-level=WARNING -Wno-dev $(GENERATOR) -DCOILAB_WERROR=ON
+# ccache when present: the worktrees and the three builds share compiled objects
+export CCACHE_BASEDIR ?= $(CURDIR)
+LAUNCHER := $(if $(shell command -v ccache 2>/dev/null),-DCMAKE_CXX_COMPILER_LAUNCHER=ccache,)
+CONFIGURE = cmake --log-level=WARNING -Wno-dev $(GENERATOR) $(LAUNCHER) -DCOILAB_WERROR=ON
 PLAIN = $(CONFIGURE) -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo
 
 .PHONY: deps deps-test deps-package build run test test-plain test-fuzz test-sanitize bench lint package clean

@@ -1,9 +1,9 @@
 // The analysis window's work for one change of the fields: every figure of
 // the example coil tuned by 300 and 10 pF, and the self-resonance alone
 // (Knight's corrected helical line: Bessel functions and a root search).
-#include "coil_analysis.h"
-#include "memory_form.h"
-#include "self_resonance.h"
+#include "analysis/coil_analysis.h"
+#include "form/memory_form.h"
+#include "physics/self_resonance.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,8 +1,8 @@
 // The design window's search for one change of its inputs: the broadcast band
 // with a 12-365 pF capacitor over 5 formers and 20 wires (every spacing and
 // turn count), and a larger stock of 10 formers and the whole metric series.
-#include "coil_design.h"
-#include "stock_text.h"
+#include "design/coil_design.h"
+#include "design/stock_text.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,10 +1,10 @@
 // Graph costs for a 1920 by 1080 graph window: a full paint into an image,
 // one tooltip update and one font refit.
 //   make bench   (or build/bench/coilab_bench)
-#include "graph_draw.h"
-#include "graph_window.h"
-#include "memory_form.h"
-#include "qpainter_surface.h"
+#include "graph/graph_draw.h"
+#include "graph/graph_window.h"
+#include "form/memory_form.h"
+#include "graph/qpainter_surface.h"
 
 #include <QApplication>
 #include <QImage>

@@ -2,15 +2,15 @@
 #include "coil_command.h"
 #include "coil_options.h"
 
-#include "coil_analysis.h"
+#include "analysis/coil_analysis.h"
 #include "commands.h"
 #include "form_io.h"
-#include "inductance.h"
-#include "memory_form.h"
-#include "number_text.h"
-#include "stale_results.h"
+#include "form/inductance.h"
+#include "form/memory_form.h"
+#include "form/number_text.h"
+#include "form/stale_results.h"
 #include "texts.h"
-#include "tuning.h"
+#include "form/tuning.h"
 
 #include <algorithm>
 

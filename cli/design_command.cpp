@@ -1,12 +1,12 @@
 // design: the design window's search, from a band and its capacitor or an
 // inductance at a frequency, over the formers and wires given.
-#include "coil_design.h"
+#include "design/coil_design.h"
 #include "commands.h"
-#include "design_texts.h"
+#include "design/design_texts.h"
 #include "errors.h"
-#include "number_text.h"
+#include "form/number_text.h"
 #include "numbers.h"
-#include "stock_text.h"
+#include "design/stock_text.h"
 #include "texts.h"
 
 #include <array>

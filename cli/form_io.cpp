@@ -1,6 +1,6 @@
 #include "form_io.h"
 
-#include "number_text.h"
+#include "form/number_text.h"
 
 #include <cmath>
 

@@ -1,7 +1,7 @@
 #pragma once
 // Numbers into and out of the main window's fields, held in a MemoryForm.
 
-#include "form.h"
+#include "form/form.h"
 
 #include <optional>
 

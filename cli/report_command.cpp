@@ -5,8 +5,8 @@
 #include "commands.h"
 #include "errors.h"
 #include "form_io.h"
-#include "memory_form.h"
-#include "report_reader.h"
+#include "form/memory_form.h"
+#include "report/report_reader.h"
 
 namespace coilab::cli {
 

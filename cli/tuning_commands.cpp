@@ -3,8 +3,8 @@
 #include "commands.h"
 #include "coil_options.h"
 #include "form_io.h"
-#include "memory_form.h"
-#include "tuning.h"
+#include "form/memory_form.h"
+#include "form/tuning.h"
 
 namespace coilab::cli {
 

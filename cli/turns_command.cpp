@@ -3,11 +3,11 @@
 #include "coil_options.h"
 #include "commands.h"
 #include "form_io.h"
-#include "inductance.h"
-#include "memory_form.h"
-#include "stale_results.h"
+#include "form/inductance.h"
+#include "form/memory_form.h"
+#include "form/stale_results.h"
 #include "texts.h"
-#include "turns.h"
+#include "form/turns.h"
 
 #include <algorithm>
 

@@ -2,7 +2,7 @@
 // What a graph on paper says of itself: the view it shows and the coil and
 // capacitor it was drawn for, in the program's language.
 
-#include "form.h"
+#include "form/form.h"
 
 #include <string>
 #include <vector>

@@ -1,8 +1,8 @@
 #include "graph_math.h"
 
 #include "constants.h"
-#include "number_text.h"
-#include "tuning.h"
+#include "form/number_text.h"
+#include "form/tuning.h"
 
 #include <algorithm>
 #include <cmath>

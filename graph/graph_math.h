@@ -4,7 +4,7 @@
 // and the tooltip's text. Plain code: everything is recomputed from the Form
 // at each paint and each mouse move.
 
-#include "form.h"
+#include "form/form.h"
 
 #include <array>
 #include <cstdint>

@@ -1,7 +1,7 @@
 #pragma once
 // The File menu's Open, Save and Print commands.
 
-#include "form.h"
+#include "form/form.h"
 #include "platform.h"
 
 #include <functional>

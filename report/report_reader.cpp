@@ -1,9 +1,9 @@
 #include "report_reader.h"
 
 #include "cp1252.h"
-#include "inductance.h"
-#include "number_text.h"
-#include "tuning.h"
+#include "form/inductance.h"
+#include "form/number_text.h"
+#include "form/tuning.h"
 
 #include <cerrno>
 #include <fcntl.h>

@@ -3,7 +3,7 @@
 // each value after the colon of its line.
 
 #include "file_errors.h"
-#include "form.h"
+#include "form/form.h"
 #include "platform.h"
 
 #include <cstddef>

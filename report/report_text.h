@@ -4,7 +4,7 @@
 // ReportFileBytes gives what a report file holds.
 
 #include "bilingual.h"
-#include "form.h"
+#include "form/form.h"
 
 #include <string>
 

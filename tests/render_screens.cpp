@@ -1,13 +1,13 @@
 // Renders the main dialog (and, once open, the other windows) to PNG files, for
 // the README and for looking at the program without a display:
 //   render_screens OUTPUT_DIR
-#include "about_dlg.h"
-#include "analysis_window.h"
-#include "artwork.h"
-#include "coilab_dlg.h"
-#include "design_window.h"
-#include "graph_export.h"
-#include "graph_window.h"
+#include "ui/main_dialog/about_dlg.h"
+#include "ui/side_windows/analysis_window.h"
+#include "ui/desktop/artwork.h"
+#include "ui/main_dialog/coilab_dlg.h"
+#include "ui/side_windows/design_window.h"
+#include "graph/graph_export.h"
+#include "graph/graph_window.h"
 #include "resource.h"
 #include "support/scripted_platform.h"
 

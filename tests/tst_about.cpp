@@ -1,9 +1,9 @@
 // The About box and its link.
-#include "about_dlg.h"
-#include "artwork.h"
+#include "ui/main_dialog/about_dlg.h"
+#include "ui/desktop/artwork.h"
 #include "coilab_version.h"
-#include "hyperlink.h"
-#include "qt_platform.h"
+#include "ui/widgets/hyperlink.h"
+#include "ui/desktop/qt_platform.h"
 #include "support/dialog_fixture.h"
 
 #include <QAccessible>

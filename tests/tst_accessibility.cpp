@@ -1,8 +1,8 @@
 // Reading the main window right, for everyone: the note on a field read only
 // in part, the keypad's decimal key, names for screen readers (through Qt's
 // accessibility interface) and dark text on the fixed background under a dark theme.
-#include "dialog_controls.h"
-#include "entry_field.h"
+#include "ui/widgets/dialog_controls.h"
+#include "ui/widgets/entry_field.h"
 #include "support/dialog_fixture.h"
 #include "support/form_text.h"
 

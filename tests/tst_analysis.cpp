@@ -3,9 +3,9 @@
 // sources' formulas on their own), the former's permittivity and the stray
 // capacitance, results that belong to an earlier coil, and fields that give
 // no coil.
-#include "coil_analysis.h"
-#include "memory_form.h"
-#include "number_text.h"
+#include "analysis/coil_analysis.h"
+#include "form/memory_form.h"
+#include "form/number_text.h"
 #include "support/form_text.h"
 #include "support/locale_pin.h"
 

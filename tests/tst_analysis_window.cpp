@@ -1,12 +1,12 @@
 // The analysis window on the offscreen platform: opened from the View menu,
 // beside the main dialog, following the Form, its own two settings and the
 // language, every value heard by a screen reader, closed by Escape.
-#include "analysis_window.h"
-#include "entry_field.h"
-#include "menu_template.h"
+#include "ui/side_windows/analysis_window.h"
+#include "ui/widgets/entry_field.h"
+#include "ui/main_dialog/menu_template.h"
 #include "support/dialog_fixture.h"
 #include "support/form_text.h"
-#include "value_display.h"
+#include "ui/widgets/value_display.h"
 
 #include <QAccessible>
 #include <QLabel>

@@ -1,9 +1,9 @@
 // The coil: inductance from geometry, turns from inductance, spacing steps and
 // centre distance, and the geometry warning.
-#include "field_changes.h"
-#include "inductance.h"
-#include "spacing.h"
-#include "turns.h"
+#include "form/field_changes.h"
+#include "form/inductance.h"
+#include "form/spacing.h"
+#include "form/turns.h"
 #include "support/form_text.h"
 #include "support/locale_pin.h"
 #include "support/scripted_platform.h"

@@ -2,13 +2,13 @@
 // stock as typed, and the search against the figures of wire-and-design.md
 // (the broadcast band 530-1700 kHz with a 365 pF capacitor, a band no
 // capacitor covers, an inductance at a frequency).
-#include "coil_design.h"
-#include "number_text.h"
-#include "solenoid.h"
-#include "stock_text.h"
+#include "design/coil_design.h"
+#include "form/number_text.h"
+#include "physics/solenoid.h"
+#include "design/stock_text.h"
 #include "support/locale_pin.h"
-#include "wire_gauges.h"
-#include "wire_loss.h"
+#include "design/wire_gauges.h"
+#include "physics/wire_loss.h"
 
 #include <QtTest/QtTest>
 

@@ -3,13 +3,13 @@
 // and one handed to the main window; a band no capacitor covers; bad entries
 // said back; the table copied; read by a screen reader; a search that takes
 // a while shows its progress and never holds the window.
-#include "analysis_window.h"
-#include "design_table.h"
-#include "design_window.h"
-#include "entry_field.h"
-#include "menu_template.h"
+#include "ui/side_windows/analysis_window.h"
+#include "ui/side_windows/design_table.h"
+#include "ui/side_windows/design_window.h"
+#include "ui/widgets/entry_field.h"
+#include "ui/main_dialog/menu_template.h"
 #include "support/dialog_fixture.h"
-#include "value_display.h"
+#include "ui/widgets/value_display.h"
 
 #include <QAccessible>
 #include <QComboBox>

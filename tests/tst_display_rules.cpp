@@ -1,5 +1,5 @@
 // The colour rule of the length ratio, read from the field texts.
-#include "display_rules.h"
+#include "form/display_rules.h"
 #include "support/form_text.h"
 
 #include <QtTest/QtTest>

@@ -1,5 +1,5 @@
 // The in-memory Form keeps the Form's contract.
-#include "memory_form.h"
+#include "form/memory_form.h"
 #include "support/form_contract.h"
 
 #include <QtTest/QtTest>

@@ -1,7 +1,7 @@
 // The graph's arithmetic and drawing, checked through a recording surface.
-#include "graph_caption.h"
-#include "graph_draw.h"
-#include "graph_math.h"
+#include "graph/graph_caption.h"
+#include "graph/graph_draw.h"
+#include "graph/graph_math.h"
 #include "support/form_text.h"
 #include "support/locale_pin.h"
 #include "support/recording_surface.h"

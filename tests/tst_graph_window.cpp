@@ -1,9 +1,9 @@
 // The graph window on the offscreen platform: opening and closing from the
 // menu, remembered placement, views, refresh, the tooltip, and the graph saved
 // as an image or printed.
-#include "graph_window.h"
-#include "menu_template.h"
-#include "qt_platform.h"
+#include "graph/graph_window.h"
+#include "ui/main_dialog/menu_template.h"
+#include "ui/desktop/qt_platform.h"
 #include "support/dialog_fixture.h"
 #include "support/form_text.h"
 

@@ -2,8 +2,8 @@
 // desktop's opener at the section of the program's language; when no opener
 // takes it, or the page beside the program is missing, the program's own
 // window shows it, readable under a dark theme.
-#include "help_window.h"
-#include "qt_platform.h"
+#include "ui/side_windows/help_window.h"
+#include "ui/desktop/qt_platform.h"
 #include "support/dialog_fixture.h"
 
 #include <QAccessible>

@@ -1,6 +1,6 @@
 // Switching between Italian and English: labels, menus and check marks.
 #include "app_texts.h"
-#include "menu_template.h"
+#include "ui/main_dialog/menu_template.h"
 #include "resource.h"
 #include "support/dialog_fixture.h"
 #include "support/form_text.h"

@@ -1,10 +1,10 @@
 // The main dialog on the offscreen platform: its Form, typing, buttons and
 // keys, right-click example values, colours, layout and the small commands.
 #include "app_texts.h"
-#include "coilab_app.h"
-#include "graph_window.h"
-#include "dialog_controls.h"
-#include "menu_template.h"
+#include "ui/main_dialog/coilab_app.h"
+#include "graph/graph_window.h"
+#include "ui/widgets/dialog_controls.h"
+#include "ui/main_dialog/menu_template.h"
 #include "support/dialog_fixture.h"
 #include "support/form_contract.h"
 #include "support/form_text.h"

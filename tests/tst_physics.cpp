@@ -4,13 +4,13 @@
 // Knight's corrected self-resonance against his reference values and Pettit's
 // measured coils, the skin effect (Terman 1943), Medhurst's proximity table
 // (1947, Table VIII), what the terminals see, and band coverage with strays.
-#include "number_text.h"
-#include "proximity.h"
-#include "self_resonance.h"
-#include "solenoid.h"
+#include "form/number_text.h"
+#include "physics/proximity.h"
+#include "physics/self_resonance.h"
+#include "physics/solenoid.h"
 #include "support/locale_pin.h"
-#include "tuned_circuit.h"
-#include "wire_loss.h"
+#include "physics/tuned_circuit.h"
+#include "physics/wire_loss.h"
 
 #include <QtTest/QtTest>
 

@@ -1,5 +1,5 @@
 // The program's own command line, read before the toolkit starts.
-#include "program_options.h"
+#include "ui/main_dialog/program_options.h"
 
 #include <QtTest/QtTest>
 

@@ -2,7 +2,7 @@
 // hostile texts pasted into random entry fields between random commands. No
 // field may ever show "inf" or "nan", and a result display holds a number with
 // three decimals or nothing. In the sanitizer build, ASan and UBSan watch it too.
-#include "graph_window.h"
+#include "graph/graph_window.h"
 #include "support/dialog_fixture.h"
 
 #include <QClipboard>

@@ -1,7 +1,7 @@
 // The File menu's Open, Save and Print on the main dialog.
 #include "app_texts.h"
-#include "graph_window.h"
-#include "report_reader.h"
+#include "graph/graph_window.h"
+#include "report/report_reader.h"
 #include "support/dialog_fixture.h"
 #include "support/report_fixture.h"
 

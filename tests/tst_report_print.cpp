@@ -1,8 +1,8 @@
 // Printing the report: line placement, pages, failures, and a real PDF
 // through Qt's printer.
-#include "cprinter.h"
-#include "qt_printer_device.h"
-#include "report_commands.h"
+#include "report/cprinter.h"
+#include "ui/desktop/qt_printer_device.h"
+#include "report/report_commands.h"
 #include "support/report_fixture.h"
 
 #include <QPrinter>

@@ -1,6 +1,6 @@
 // Reading reports back: the six restored fields, line errors, file errors,
 // and the reset that comes first.
-#include "report_reader.h"
+#include "report/report_reader.h"
 #include "support/report_fixture.h"
 
 #include <QtTest/QtTest>

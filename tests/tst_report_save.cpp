@@ -1,7 +1,7 @@
 // Saving reports: the bytes on disk, the confirmation and title, and every
 // failure leaving an existing report as it was.
-#include "report_commands.h"
-#include "report_writer.h"
+#include "report/report_commands.h"
+#include "report/report_writer.h"
 #include "support/report_fixture.h"
 
 #include <QtTest/QtTest>

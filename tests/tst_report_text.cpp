@@ -1,6 +1,6 @@
 // The report's text, byte for byte, in both languages.
-#include "cp1252.h"
-#include "report_text.h"
+#include "report/cp1252.h"
+#include "report/report_text.h"
 #include "support/report_fixture.h"
 
 #include <QtTest/QtTest>

@@ -3,8 +3,8 @@
 // accessible description) until their button is pressed again, and no value
 // changes; so do overlapping turns and C min above C max. The Q(RLF) fields
 // say what they leave out.
-#include "dialog_controls.h"
-#include "entry_field.h"
+#include "ui/widgets/dialog_controls.h"
+#include "ui/widgets/entry_field.h"
 #include "support/dialog_fixture.h"
 #include "support/form_text.h"
 #include "support/report_fixture.h"

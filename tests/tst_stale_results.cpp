@@ -1,12 +1,12 @@
 // Results that belong to earlier inputs: which results a change of the
 // inputs leaves behind, and the inputs that are legal but probably not meant.
-#include "inductance.h"
-#include "stale_results.h"
+#include "form/inductance.h"
+#include "form/stale_results.h"
 #include "support/form_text.h"
 #include "support/locale_pin.h"
 #include "support/scripted_platform.h"
-#include "tuning.h"
-#include "turns.h"
+#include "form/tuning.h"
+#include "form/turns.h"
 
 #include <QtTest/QtTest>
 

@@ -1,7 +1,7 @@
 // The tuned circuit: both ends of the tuning range, the backward calculations
 // and frequency <-> wavelength while typing.
-#include "field_changes.h"
-#include "tuning.h"
+#include "form/field_changes.h"
+#include "form/tuning.h"
 #include "support/form_text.h"
 #include "support/locale_pin.h"
 

@@ -1,8 +1,8 @@
-#include "coilab_app.h"
+#include "ui/main_dialog/coilab_app.h"
 #include "coilab_version.h"
-#include "program_options.h"
-#include "quick_start.h"
-#include "toolkit_style.h"
+#include "ui/main_dialog/program_options.h"
+#include "ui/main_dialog/quick_start.h"
+#include "ui/desktop/toolkit_style.h"
 
 #include <QApplication>
 

@@ -6,7 +6,7 @@
 // terminals see. The tuning ends come from the capacitances and the coil the
 // Form holds now, never from frequencies computed for an earlier coil.
 
-#include "form.h"
+#include "form/form.h"
 
 #include <optional>
 

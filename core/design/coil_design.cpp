@@ -1,12 +1,12 @@
 #include "coil_design.h"
 
-#include "coil_figures.h"
+#include "form/coil_figures.h"
 #include "constants.h"
 #include "finite_value.h"
-#include "number_text.h"
-#include "self_resonance.h"
-#include "solenoid.h"
-#include "wire_loss.h"
+#include "form/number_text.h"
+#include "physics/self_resonance.h"
+#include "physics/solenoid.h"
+#include "physics/wire_loss.h"
 
 #include <algorithm>
 #include <cmath>

@@ -6,7 +6,7 @@
 // round-wire inductance, Knight's self-capacitance and self-resonance,
 // Medhurst's proximity table), for a coil in air.
 
-#include "tuned_circuit.h"
+#include "physics/tuned_circuit.h"
 #include "wire_gauges.h"
 
 #include <functional>

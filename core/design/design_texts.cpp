@@ -1,6 +1,6 @@
 #include "design_texts.h"
 
-#include "number_text.h"
+#include "form/number_text.h"
 
 #include <initializer_list>
 

@@ -2,7 +2,7 @@
 
 #include "bilingual.h"
 #include "coil_figures.h"
-#include "solenoid.h"
+#include "physics/solenoid.h"
 
 namespace coilab {
 

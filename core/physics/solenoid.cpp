@@ -1,6 +1,6 @@
 #include "solenoid.h"
 
-#include "coil_figures.h"
+#include "form/coil_figures.h"
 #include "constants.h"
 #include "finite_value.h"
 

@@ -1,6 +1,6 @@
 #include "wire_loss.h"
 
-#include "coil_figures.h"
+#include "form/coil_figures.h"
 #include "constants.h"
 #include "finite_value.h"
 #include "proximity.h"

@@ -1,10 +1,10 @@
 // Any bytes as a report file: the reader never crashes, writes no field but
 // the six it restores, and leaves the Form usable.
-#include "inductance.h"
-#include "memory_form.h"
-#include "report_reader.h"
+#include "form/inductance.h"
+#include "form/memory_form.h"
+#include "report/report_reader.h"
 #include "support/scripted_platform.h"
-#include "tuning.h"
+#include "form/tuning.h"
 
 #include <cstdint>
 #include <cstdlib>

@@ -2,7 +2,7 @@
 // A main dialog on the offscreen platform, shown and active, with a scripted
 // desktop behind it.
 
-#include "coilab_dlg.h"
+#include "ui/main_dialog/coilab_dlg.h"
 #include "resource.h"
 #include "scripted_platform.h"
 

@@ -2,8 +2,8 @@
 // What every Form must do, whatever holds its texts. Runs against the
 // in-memory Form and against the Form over the main dialog's controls.
 
-#include "fields.h"
-#include "form.h"
+#include "form/fields.h"
+#include "form/form.h"
 
 #include <QtTest/QtTest>
 

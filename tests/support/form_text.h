@@ -2,8 +2,8 @@
 // Forms written and read as short texts such as "Turns=100; WireDiameter=0.5",
 // so that test tables stay readable.
 
-#include "fields.h"
-#include "memory_form.h"
+#include "form/fields.h"
+#include "form/memory_form.h"
 
 #include <QtTest/QtTest>
 

@@ -2,7 +2,7 @@
 // A drawing surface that writes down every call, for checking the graph's
 // geometry exactly without depending on a font's pixels.
 
-#include "draw_surface.h"
+#include "graph/draw_surface.h"
 
 #include <QString>
 #include <QStringList>

@@ -2,8 +2,8 @@
 // Report files for tests: the fixtures in tests/data, a scratch folder, and a
 // Form filled with the example coil and its results.
 
-#include "memory_form.h"
-#include "report_commands.h"
+#include "form/memory_form.h"
+#include "report/report_commands.h"
 #include "scripted_platform.h"
 #include "form_text.h"
 

@@ -8,8 +8,8 @@
 // the circuit's stray capacitance, stay as typed for the whole session.
 // Escape closes it.
 
-#include "coil_analysis.h"
-#include "form.h"
+#include "analysis/coil_analysis.h"
+#include "form/form.h"
 
 #include "side_window.h"
 

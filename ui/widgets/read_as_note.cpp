@@ -1,7 +1,7 @@
 #include "read_as_note.h"
 
 #include "bilingual.h"
-#include "number_text.h"
+#include "form/number_text.h"
 
 #include <cmath>
 

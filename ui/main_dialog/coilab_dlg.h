@@ -10,12 +10,12 @@
 // graph window and the report commands read the same Form and the shared state
 // kept here: Language, GraphMode, ReportFileName and the graph's margins and fonts.
 
-#include "coil_design.h"
+#include "design/coil_design.h"
 #include "dialog_form.h"
-#include "graph_state.h"
+#include "graph/graph_state.h"
 #include "platform.h"
-#include "report_commands.h"
-#include "stale_results.h"
+#include "report/report_commands.h"
+#include "form/stale_results.h"
 
 #include <QDialog>
 #include <QFont>

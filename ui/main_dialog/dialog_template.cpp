@@ -1,9 +1,9 @@
 #include "dialog_template.h"
 
-#include "artwork.h"
+#include "ui/desktop/artwork.h"
 #include "colours.h"
-#include "dialog_controls.h"
-#include "entry_field.h"
+#include "ui/widgets/dialog_controls.h"
+#include "ui/widgets/entry_field.h"
 
 #include <QApplication>
 #include <QFile>

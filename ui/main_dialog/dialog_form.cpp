@@ -1,6 +1,6 @@
 #include "dialog_form.h"
 
-#include "value_display.h"
+#include "ui/widgets/value_display.h"
 
 #include <QApplication>
 #include <QLabel>

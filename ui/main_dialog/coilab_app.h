@@ -1,6 +1,6 @@
 #pragma once
 
-#include "qt_platform.h"
+#include "ui/desktop/qt_platform.h"
 
 #include <string>
 

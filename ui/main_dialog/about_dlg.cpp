@@ -4,7 +4,7 @@
 #include "bilingual.h"
 #include "coilab_version.h"
 #include "dialog_template.h"
-#include "hyperlink.h"
+#include "ui/widgets/hyperlink.h"
 #include "resource.h"
 
 #include <QFrame>

@@ -2,7 +2,7 @@
 
 #include "coilab_dlg.h"
 
-#include "artwork.h"
+#include "ui/desktop/artwork.h"
 
 #include <QApplication>
 #include <QEventLoop>

@@ -1,7 +1,7 @@
 #include "hyperlink.h"
 
-#include "artwork.h"
-#include "colours.h"
+#include "ui/desktop/artwork.h"
+#include "ui/main_dialog/colours.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>

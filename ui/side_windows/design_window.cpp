@@ -2,11 +2,11 @@
 
 #include "bilingual.h"
 #include "design_table.h"
-#include "entry_field.h"
-#include "number_text.h"
-#include "read_as_note.h"
-#include "stock_text.h"
-#include "value_display.h"
+#include "ui/widgets/entry_field.h"
+#include "form/number_text.h"
+#include "ui/widgets/read_as_note.h"
+#include "design/stock_text.h"
+#include "ui/widgets/value_display.h"
 
 #include <QButtonGroup>
 #include <QComboBox>

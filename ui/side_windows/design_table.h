@@ -3,8 +3,8 @@
 // program's language, each column sortable by its number (the display text
 // for the eye, the value for sorting), and the whole as tab-separated text.
 
-#include "coil_design.h"
-#include "design_texts.h"
+#include "design/coil_design.h"
+#include "design/design_texts.h"
 
 #include <QAbstractTableModel>
 

@@ -1,10 +1,10 @@
 #include "analysis_window.h"
 
 #include "bilingual.h"
-#include "entry_field.h"
-#include "number_text.h"
-#include "read_as_note.h"
-#include "value_display.h"
+#include "ui/widgets/entry_field.h"
+#include "form/number_text.h"
+#include "ui/widgets/read_as_note.h"
+#include "ui/widgets/value_display.h"
 
 #include <QGridLayout>
 #include <QLabel>

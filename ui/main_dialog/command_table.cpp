@@ -3,17 +3,17 @@
 #include "coilab_dlg.h"
 
 #include "about_dlg.h"
-#include "analysis_window.h"
-#include "design_window.h"
-#include "help_window.h"
-#include "graph_window.h"
-#include "inductance.h"
+#include "ui/side_windows/analysis_window.h"
+#include "ui/side_windows/design_window.h"
+#include "ui/side_windows/help_window.h"
+#include "graph/graph_window.h"
+#include "form/inductance.h"
 #include "menu_template.h"
-#include "report_commands.h"
-#include "report_text.h"
+#include "report/report_commands.h"
+#include "report/report_text.h"
 #include "resource.h"
-#include "tuning.h"
-#include "turns.h"
+#include "form/tuning.h"
+#include "form/turns.h"
 
 #include <QCoreApplication>
 #include <QFile>

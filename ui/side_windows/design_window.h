@@ -8,7 +8,7 @@
 // coil to the main window. Escape closes it; what was typed stays for the
 // session.
 
-#include "coil_design.h"
+#include "design/coil_design.h"
 #include "platform.h"
 
 #include "side_window.h"

@@ -2,7 +2,7 @@
 // The Form over the main dialog's controls: entry fields are line edits,
 // display fields are result labels.
 
-#include "form.h"
+#include "form/form.h"
 
 #include <QHash>
 

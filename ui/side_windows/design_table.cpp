@@ -1,8 +1,8 @@
 #include "design_table.h"
 
 #include "bilingual.h"
-#include "design_texts.h"
-#include "number_text.h"
+#include "design/design_texts.h"
+#include "form/number_text.h"
 
 #include <QStringList>
 

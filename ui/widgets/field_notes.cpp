@@ -1,6 +1,6 @@
 #include "field_notes.h"
 
-#include "colours.h"
+#include "ui/main_dialog/colours.h"
 
 #include <QPainter>
 #include <QStringList>

@@ -3,7 +3,7 @@
 // "1,5" is read as 1: the value the calculations use, and why.
 
 #include "bilingual.h"
-#include "fields.h"
+#include "form/fields.h"
 
 #include <QString>
 

@@ -1,9 +1,9 @@
 #include "accessible_names.h"
 
 #include "bilingual.h"
-#include "dialog_controls.h"
-#include "fields.h"
-#include "hyperlink.h"
+#include "ui/widgets/dialog_controls.h"
+#include "form/fields.h"
+#include "ui/widgets/hyperlink.h"
 #include "resource.h"
 
 #include <QAbstractButton>
