@@ -50,7 +50,7 @@ void AddEnd(Record& r, Section section, const Form& form, TuningGroup group, con
     r.push_back({lowest ? "lowest_terminal_q" : "highest_terminal_q", Value::Number(end.effectiveQ, 3), section});
 }
 
-void AddAnalysisWarnings(Result& result, const CoilAnalysis& a, int language)
+void AddAnalysisWarnings(Result& result, const CoilAnalysis& a, Language language)
 {
     if (a.resonanceNearTuning)
         result.warnings.push_back(text::kNearTuning.pick(language));
@@ -80,7 +80,7 @@ constexpr OptionSpec kCoilOptions[] = {
     kPermittivityOption,
 };
 
-Result RunCoil(const Inputs& in, int language)
+Result RunCoil(const Inputs& in, Language language)
 {
     CoilJob job;
     job.turns = static_cast<std::int32_t>(in.Number("turns"));
@@ -97,7 +97,7 @@ Result RunCoil(const Inputs& in, int language)
 
 }  // namespace
 
-Result DescribeCoil(const CoilJob& job, int language)
+Result DescribeCoil(const CoilJob& job, Language language)
 {
     MemoryForm form;
     form.WriteInteger(FieldId::Turns, job.turns);

@@ -8,7 +8,7 @@ namespace coilab::design_text {
 
 namespace {
 
-constexpr Bilingual kHeads[kColumns] = {
+constexpr LocalText kHeads[kColumns] = {
     {"#", "#"},
     {"Supporto [mm]", "Former [mm]"},
     {"Filo", "Wire"},
@@ -27,17 +27,17 @@ constexpr Bilingual kHeads[kColumns] = {
     {"Filo [m]", "Wire [m]"},
     {"Note", "Notes"},
 };
-constexpr Bilingual kQAtFrequency{"Q a f", "Q at f"};
-constexpr Bilingual kCloseWound{"accostate", "close wound"};
-constexpr Bilingual kNeedsForBand{"servono %1 spire per coprire la banda", "needs %1 turns to cover the band"};
-constexpr Bilingual kNeedsForInductance{"servono %1 spire per %2 \xC2\xB5H", "needs %1 turns for %2 \xC2\xB5H"};
-constexpr Bilingual kOffInductance{"%1 % dall'induttanza voluta", "%1 % off the wanted inductance"};
-constexpr Bilingual kTopLost{"arriva solo a %1 kHz", "reaches only %1 kHz"};
-constexpr Bilingual kThinWire{"filo sotto tre profondit\xC3\xA0 di penetrazione: il Q vero \xC3\xA8 pi\xC3\xB9 alto",
+constexpr LocalText kQAtFrequency{"Q a f", "Q at f"};
+constexpr LocalText kCloseWound{"accostate", "close wound"};
+constexpr LocalText kNeedsForBand{"servono %1 spire per coprire la banda", "needs %1 turns to cover the band"};
+constexpr LocalText kNeedsForInductance{"servono %1 spire per %2 \xC2\xB5H", "needs %1 turns for %2 \xC2\xB5H"};
+constexpr LocalText kOffInductance{"%1 % dall'induttanza voluta", "%1 % off the wanted inductance"};
+constexpr LocalText kTopLost{"arriva solo a %1 kHz", "reaches only %1 kHz"};
+constexpr LocalText kThinWire{"filo sotto tre profondit\xC3\xA0 di penetrazione: il Q vero \xC3\xA8 pi\xC3\xB9 alto",
                               "wire under three skin depths: the true Q is higher"};
 
 // `pattern` with %1, %2 ... replaced, in one pass.
-std::string Fill(const Bilingual& pattern, int language, std::initializer_list<std::string> values)
+std::string Fill(const LocalText& pattern, Language language, std::initializer_list<std::string> values)
 {
     const std::string text = pattern.pick(language);
     std::string out;
@@ -53,7 +53,7 @@ std::string Fill(const Bilingual& pattern, int language, std::initializer_list<s
     return out;
 }
 
-std::string Notes(const CoilCandidate& c, const DesignJob& job, int language)
+std::string Notes(const CoilCandidate& c, const DesignJob& job, Language language)
 {
     std::string notes;
     const auto add = [&notes](const std::string& note) { notes += (notes.empty() ? "" : "; ") + note; };
@@ -75,7 +75,7 @@ std::string Notes(const CoilCandidate& c, const DesignJob& job, int language)
 
 }  // namespace
 
-const char* ColumnHead(int column, DesignJob::Kind kind, int language)
+const char* ColumnHead(int column, DesignJob::Kind kind, Language language)
 {
     if (column < 0 || column >= kColumns)
         return "";
@@ -89,7 +89,7 @@ bool ColumnApplies(int column, DesignJob::Kind kind)
     return kind == DesignJob::Kind::Band || (column != kBand && column != kQLowest && column != kQHighest);
 }
 
-std::string Cell(const CoilCandidate& c, int rank, int column, const DesignJob& job, int language)
+std::string Cell(const CoilCandidate& c, int rank, int column, const DesignJob& job, Language language)
 {
     switch (column) {
     case kRank:

@@ -3,7 +3,7 @@
 // line alike: the columns, their heads, and each cell as the table shows it,
 // with the notes a row can carry.
 
-#include "bilingual.h"
+#include "language.h"
 #include "coil_design.h"
 
 #include <string>
@@ -32,10 +32,10 @@ enum Column {
 };
 
 // A column's head for the job's kind; UTF-8.
-const char* ColumnHead(int column, DesignJob::Kind kind, int language);
+const char* ColumnHead(int column, DesignJob::Kind kind, Language language);
 // The band's columns mean nothing for an inductance at a frequency.
 bool ColumnApplies(int column, DesignJob::Kind kind);
 // A cell as the table shows it; `rank` counts from 1.
-std::string Cell(const CoilCandidate& c, int rank, int column, const DesignJob& job, int language);
+std::string Cell(const CoilCandidate& c, int rank, int column, const DesignJob& job, Language language);
 
 }  // namespace coilab::design_text
