@@ -3,14 +3,17 @@
 #include "coil_options.h"
 
 #include "analysis/coil_analysis.h"
+#include "present/analysis_rows.h"
 #include "commands.h"
 #include "form_io.h"
+#include "form/coil_and_tuning.h"
 #include "form/inductance.h"
 #include "form/memory_form.h"
-#include "form/number_text.h"
+#include "numbers/number_text.h"
 #include "form/stale_results.h"
 #include "texts.h"
 #include "form/tuning.h"
+#include "physics/winding.h"
 
 #include <algorithm>
 
@@ -27,8 +30,17 @@ std::string OneLine(std::string text)
     return text;
 }
 
+// The analysis's rows of a section, less the figures the main window gives
+// itself (printed from the Form).
+void AddAnalysis(Record& r, const std::vector<AnalysisRow>& rows, Section section)
+{
+    for (const AnalysisRow& row : rows)
+        if (row.section == section && !row.mainWindowFigure)
+            r.push_back({row.key, Value::Number(row.value, LabelOf(row.key).decimals), section});
+}
+
 // One end of the tuning range: the main window's group, then the analysis window's section.
-void AddEnd(Record& r, Section section, const Form& form, TuningGroup group, const TuningEndAnalysis& end,
+void AddEnd(Record& r, Section section, const Form& form, TuningGroup group, const std::vector<AnalysisRow>& rows,
             double capacitance)
 {
     const TuningFields f = FieldsOf(group);
@@ -38,31 +50,7 @@ void AddEnd(Record& r, Section section, const Form& form, TuningGroup group, con
     r.push_back({lowest ? "lowest_wavelength_m" : "highest_wavelength_m", Shown(form, f.wavelength), section});
     r.push_back({lowest ? "lowest_q_rlf" : "highest_q_rlf", Shown(form, f.qrlf), section});
     r.push_back({lowest ? "lowest_q_rlc" : "highest_q_rlc", Shown(form, f.qrlc), section});
-    r.push_back({lowest ? "lowest_tuned_kHz" : "highest_tuned_kHz", Value::Number(end.tunedKhz, 3), section});
-    r.push_back({lowest ? "lowest_tuned_difference_percent" : "highest_tuned_difference_percent",
-                 Value::Number(end.differencePercent, 2), section});
-    r.push_back({lowest ? "lowest_skin_depth_mm" : "highest_skin_depth_mm", Value::Number(end.skinDepthMm, 4), section});
-    r.push_back({lowest ? "lowest_ac_resistance_ohm" : "highest_ac_resistance_ohm", Value::Number(end.acResistance, 3),
-                 section});
-    r.push_back({lowest ? "lowest_realistic_q" : "highest_realistic_q", Value::Number(end.realisticQ, 3), section});
-    r.push_back({lowest ? "lowest_terminal_inductance_uH" : "highest_terminal_inductance_uH",
-                 Value::Number(end.effectiveInductance, 3), section});
-    r.push_back({lowest ? "lowest_terminal_q" : "highest_terminal_q", Value::Number(end.effectiveQ, 3), section});
-}
-
-void AddAnalysisWarnings(Result& result, const CoilAnalysis& a, Language language)
-{
-    if (a.resonanceNearTuning)
-        result.warnings.push_back(text::kNearTuning.pick(language));
-    if (a.selfCapacitance && a.outsideCapacitanceRange)
-        result.warnings.push_back(text::kOutsideMedhurst.pick(language));
-    for (Section s : {Section::Lowest, Section::Highest}) {
-        const TuningEndAnalysis& end = s == Section::Lowest ? a.lowest : a.highest;
-        if (end.acResistance && end.skinUndeveloped)
-            result.warnings.push_back(Fill(text::kThinWire, language, {HeadingOf(s, language)}));
-        if (end.nearSelfResonance)
-            result.warnings.push_back(Fill(text::kNotMeaningful, language, {HeadingOf(s, language)}));
-    }
+    AddAnalysis(r, rows, section);
 }
 
 constexpr OptionSpec kCoilOptions[] = {
@@ -104,16 +92,12 @@ Result DescribeCoil(const CoilJob& job, Language language)
     Enter(form, FieldId::CoilDiameter, job.former);
     Enter(form, FieldId::WireDiameter, job.wire);
     Enter(form, FieldId::TurnSpacing, job.spacing);
-    CalculateInductance(form);
-    form.WriteNumber(FieldId::CentreDistance, job.spacing + job.wire);
-    if (job.capacitanceMax) {
+    form.WriteNumber(FieldId::CentreDistance, CentreDistance(job.spacing, job.wire));
+    if (job.capacitanceMax)
         Enter(form, FieldId::CapacitanceMax, *job.capacitanceMax);
-        CalculateTuning(form, TuningGroup::Lowest);
-    }
-    if (job.capacitanceMin) {
+    if (job.capacitanceMin)
         Enter(form, FieldId::CapacitanceMin, *job.capacitanceMin);
-        CalculateTuning(form, TuningGroup::Highest);
-    }
+    CalculateCoilAndTuning(form);
     const CoilAnalysis a = AnalyseCoil(form, AnalysisSettings{job.permittivity, job.stray});
 
     Result result;
@@ -130,20 +114,17 @@ Result DescribeCoil(const CoilJob& job, Language language)
     r.push_back({"coil_length_mm", Shown(form, FieldId::CoilLength), Section::Coil});
     r.push_back({"length_ratio", Shown(form, FieldId::LengthRatio), Section::Coil});
     r.push_back({"centre_distance_mm", Shown(form, FieldId::CentreDistance), Section::Coil});
-    r.push_back({"inductance_current_sheet_uH", Value::Number(a.currentSheet, 3), Section::Inductance});
-    r.push_back({"inductance_round_wire_uH", Value::Number(a.roundWire, 3), Section::Inductance});
-    r.push_back({"wheeler_error_percent", Value::Number(a.wheelerError, 2), Section::Inductance});
-    r.push_back({"proximity_factor", Value::Number(a.proximityFactor, 4), Section::Inductance});
-    r.push_back({"self_capacitance_pF", Value::Number(a.selfCapacitance, 3), Section::SelfResonance});
-    r.push_back({"self_resonance_kHz", Value::Number(a.selfResonanceKhz, 3), Section::SelfResonance});
+    const std::vector<AnalysisRow> rows = AnalysisRows(a);
+    AddAnalysis(r, rows, Section::Inductance);
+    AddAnalysis(r, rows, Section::SelfResonance);
     if (job.showCircuit) {
         r.push_back({"stray_pF", Value::Number(job.stray), Section::Circuit});
         r.push_back({"former_permittivity", Value::Number(job.permittivity), Section::Circuit});
     }
     if (job.capacitanceMax)
-        AddEnd(r, Section::Lowest, form, TuningGroup::Lowest, a.lowest, *job.capacitanceMax);
+        AddEnd(r, Section::Lowest, form, TuningGroup::Lowest, rows, *job.capacitanceMax);
     if (job.capacitanceMin)
-        AddEnd(r, Section::Highest, form, TuningGroup::Highest, a.highest, *job.capacitanceMin);
+        AddEnd(r, Section::Highest, form, TuningGroup::Highest, rows, *job.capacitanceMin);
 
     // the main window's notes on the inputs and the geometry, then the analysis window's
     if (!form.GetText(FieldId::LengthRatio).empty())
@@ -152,7 +133,8 @@ Result DescribeCoil(const CoilJob& job, Language language)
     for (FieldId id : {FieldId::TurnSpacing, FieldId::CapacitanceMax})
         if (const std::string w = InputWarning(form, id, language); !w.empty())
             result.warnings.push_back(OneLine(w));
-    AddAnalysisWarnings(result, a, language);
+    for (std::string& w : AnalysisWarnings(a, language, true))
+        result.warnings.push_back(std::move(w));
     return result;
 }
 

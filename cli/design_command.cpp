@@ -4,7 +4,7 @@
 #include "commands.h"
 #include "design/design_texts.h"
 #include "errors.h"
-#include "form/number_text.h"
+#include "numbers/number_text.h"
 #include "numbers.h"
 #include "design/stock_text.h"
 #include "texts.h"

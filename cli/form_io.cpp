@@ -1,6 +1,6 @@
 #include "form_io.h"
 
-#include "form/number_text.h"
+#include "numbers/number_text.h"
 
 #include <cmath>
 

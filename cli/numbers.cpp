@@ -1,6 +1,6 @@
 #include "numbers.h"
 
-#include "form/number_text.h"
+#include "numbers/number_text.h"
 
 #include <charconv>
 #include <cmath>

@@ -28,7 +28,7 @@ std::string FigureText(double value, int decimals)
 
 Line LineOf(const Field& f, Language language)
 {
-    const KeyLabel k = LabelOf(f.key);
+    const FigureLabel k = LabelOf(f.key);
     Line line{f.section, k.label.pick(language), {}, {}, k.unit};
     if (line.label.empty())
         line.label = std::string(f.key);

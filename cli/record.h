@@ -2,6 +2,8 @@
 // What a command prints: named values in order, the same for every output
 // format. The keys (JSON keys and CSV header) carry their units.
 
+#include "present/figure_labels.h"
+
 #include <optional>
 #include <string>
 #include <string_view>
@@ -10,7 +12,7 @@
 namespace coilab::cli {
 
 // The headings the text output groups a record's lines under.
-enum class Section { None, Coil, Inductance, SelfResonance, Circuit, Lowest, Highest };
+using Section = FigureSection;
 
 struct Value {
     enum class Kind { Null, Number, Text, Flag, Interval };

@@ -3,6 +3,8 @@
 // the keys, the headings, the messages.
 
 #include "language.h"
+#include "present/figure_labels.h"
+#include "present/fill.h"
 #include "record.h"
 
 #include <initializer_list>
@@ -11,25 +13,6 @@
 
 namespace coilab::cli {
 
-
-// The text output's label and unit of a key (units empty for plain numbers).
-struct KeyLabel {
-    std::string_view key;
-    LocalText label;
-    const char* unit;
-};
-// The key's label; "lowest_x" and "highest_x" share the label of "x" (the
-// heading tells the end). A key missing from the table labels itself.
-KeyLabel LabelOf(std::string_view key);
-
-const char* HeadingOf(Section section, Language language);
-
-// The pattern with %1, %2, ... replaced by the arguments.
-std::string Fill(const char* pattern, std::initializer_list<std::string_view> args);
-inline std::string Fill(const LocalText& pattern, Language language, std::initializer_list<std::string_view> args)
-{
-    return Fill(pattern.pick(language), args);
-}
 
 // The number of characters a UTF-8 text takes on a terminal (one per code point).
 std::size_t DisplayWidth(std::string_view text);
@@ -96,23 +79,6 @@ inline constexpr LocalText kNo{"no", "no"};
 inline constexpr LocalText kNoCoil{"Nessuna bobina del materiale indicato va bene entro la lunghezza data.",
                                    "No coil of the stock given will do within the length given."};
 
-// warnings of the analysis
-inline constexpr LocalText kNearTuning{
-    "L'autorisonanza \xC3\xA8 sotto tre volte la frequenza massima: qui la bobina non \xC3\xA8 pi\xC3\xB9 una semplice "
-    "induttanza.",
-    "The self-resonance is below three times the highest frequency: there the coil is no longer a plain inductor."};
-inline constexpr LocalText kOutsideMedhurst{
-    "Rapporto lunghezza/diametro fuori dalle misure di Medhurst (da 0,1 a 50): la capacit\xC3\xA0 propria \xC3\xA8 "
-    "estrapolata.",
-    "Length/diameter outside Medhurst's measurements (0.1 to 50): the self-capacitance is extrapolated."};
-inline constexpr LocalText kThinWire{
-    "%1: il filo \xC3\xA8 pi\xC3\xB9 sottile di tre profondit\xC3\xA0 di penetrazione, dove la tabella di "
-    "prossimit\xC3\xA0 di Medhurst sovrastima la perdita: il Q vero \xC3\xA8 pi\xC3\xB9 alto.",
-    "%1: the wire is thinner than three skin depths, where Medhurst's proximity table overstates the loss: the true Q "
-    "is higher."};
-inline constexpr LocalText kNotMeaningful{
-    "%1: vicino all'autorisonanza il Q realistico e i valori ai morsetti non sono significativi.",
-    "%1: near the self-resonance the realistic Q and the figures at the terminals are not meaningful."};
 
 // the design's table
 

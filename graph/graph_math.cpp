@@ -1,7 +1,7 @@
 #include "graph_math.h"
 
 #include "constants.h"
-#include "form/number_text.h"
+#include "numbers/number_text.h"
 #include "form/tuning.h"
 
 #include <algorithm>

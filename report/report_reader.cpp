@@ -1,9 +1,8 @@
 #include "report_reader.h"
 
 #include "cp1252.h"
-#include "form/inductance.h"
-#include "form/number_text.h"
-#include "form/tuning.h"
+#include "form/coil_and_tuning.h"
+#include "numbers/number_text.h"
 
 #include <cerrno>
 #include <fcntl.h>
@@ -189,9 +188,7 @@ ReadOutcome ReadReportFile(Form& form, Platform& platform, const std::string& pa
 
     for (FieldId id : kRestored)
         form.Clear(id);
-    CalculateInductance(form);
-    CalculateTuning(form, TuningGroup::Lowest);
-    CalculateTuning(form, TuningGroup::Highest);
+    CalculateCoilAndTuning(form);
     if (refreshGraph)
         refreshGraph();
 

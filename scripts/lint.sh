@@ -10,6 +10,13 @@ log=$(mktemp)
 trap 'rm -f "$log"' EXIT
 run-clang-tidy-14 -quiet -p "$build" -j "$jobs" "$PWD/(core|report|graph|ui|cli|tests|bench)/.*\.cpp$" >"$log" 2>&1
 status=$?
+# the layers: the physics and the design stand below the main window's Form
+layers=$(grep -n -E '#include "(form/|ui/|graph/|report/|cli/)' core/physics/*.[ch]* core/design/*.[ch]* core/numbers/*.[ch]* 2>/dev/null)
+if [ -n "$layers" ]; then
+  echo "lint: the physics, the design and the number rules include nothing from the Form or the faces:"
+  echo "$layers"
+  status=1
+fi
 grep -v -E '^[0-9]+ warnings? (and [0-9]+ errors? )?generated|^Suppressed [0-9]+ warnings|^Use -header-filter|^clang-tidy-14 |^Running clang-tidy' "$log"
 [ $status -eq 0 ] && echo "lint: clean"
 exit $status

@@ -5,7 +5,8 @@
 // no coil.
 #include "analysis/coil_analysis.h"
 #include "form/memory_form.h"
-#include "form/number_text.h"
+#include "numbers/number_text.h"
+#include "present/analysis_rows.h"
 #include "support/form_text.h"
 #include "support/locale_pin.h"
 
@@ -120,6 +121,76 @@ private slots:
         QVERIFY(!a.highest.realisticQ && !a.highest.effectiveInductance && !a.highest.effectiveQ);
         QVERIFY(a.resonanceNearTuning);
         QVERIFY(!a.lowest.nearSelfResonance && a.lowest.realisticQ);
+    }
+
+    // The rows as every face prints them: the label with its unit, the value
+    // with its decimals, "not meaningful" near the self-resonance, a dash for
+    // nothing, and the warnings; in both languages.
+    void rowsAsPrinted_data()
+    {
+        QTest::addColumn<QString>("fields");
+        QTest::addColumn<int>("language");
+        QTest::addColumn<QStringList>("expected");  // "label=text" of rows picked by key
+        QTest::addColumn<QStringList>("warnings");
+        const QString example = QString::fromLatin1(kExample);
+        QTest::newRow("example, English")
+            << example << 1
+            << QStringList{QString::fromUtf8("inductance_current_sheet_uH:Current sheet (Nagaoka)  [µH]=144.269"),
+                           "wheeler_error_percent:Wheeler's error  [%]=-0.41",
+                           "proximity_factor:Proximity factor (Medhurst)=4.6230",
+                           QString::fromUtf8("lowest_terminal_inductance_uH:Inductance at the terminals  [µH]=143.090"),
+                           "highest_tuned_kHz:Tunes to (with self- and stray capacitance)  [kHz]=4003.741",
+                           "lowest_realistic_q:Realistic Q of the coil=90.840",
+                           "highest_classic_q_rlf:Q(RLF) as in the main window=4438.542"}
+            << QStringList{};
+        QTest::newRow("example, Italian")
+            << example << 0
+            << QStringList{QString::fromUtf8("wheeler_as_main_uH:Wheeler (come nella finestra principale)  [µH]=143.680"),
+                           QString::fromUtf8("self_capacitance_pF:Capacità propria (Knight)  [pF]=1.083"),
+                           "lowest_tuned_difference_percent:Differenza  [%]=0.21"}
+            << QStringList{};
+        QTest::newRow("near the self-resonance, Italian")
+            << example + "; CapacitanceMin=0.01" << 0
+            << QStringList{"highest_realistic_q:Q realistico della bobina=non significativo (vicino all'autorisonanza)",
+                           QString::fromUtf8("highest_terminal_q:Q ai morsetti=non significativo (vicino all'autorisonanza)"),
+                           QString::fromUtf8("lowest_realistic_q:Q realistico della bobina=90.840")}
+            << QStringList{QString::fromUtf8("L'autorisonanza è sotto tre volte la frequenza massima: qui la bobina non "
+                                             "è più una semplice induttanza.")};
+        QTest::newRow("no coil: dashes")
+            << "Turns=0; WireDiameter=0.5; CoilDiameter=30" << 1
+            << QStringList{QString::fromUtf8("inductance_round_wire_uH:Round wire (Rosa)  [µH]=—"),
+                           QString::fromUtf8("lowest_terminal_q:Q at the terminals=—")}
+            << QStringList{};
+        QTest::newRow("thin wire, English")
+            << "Turns=200; WireDiameter=0.1; CoilDiameter=20; TurnSpacing=0; CapacitanceMax=500" << 1
+            << QStringList{}
+            << QStringList{"Lowest frequency: the wire is thinner than three skin depths, where Medhurst's proximity "
+                           "table overstates the loss: the true Q is higher."};
+    }
+    void rowsAsPrinted()
+    {
+        QFETCH(QString, fields);
+        QFETCH(int, language);
+        QFETCH(QStringList, expected);
+        QFETCH(QStringList, warnings);
+        MemoryForm form;
+        test::Fill(form, fields);
+        const CoilAnalysis a = AnalyseCoil(form);
+        const auto lang = static_cast<Language>(language);
+        const std::vector<AnalysisRow> rows = AnalysisRows(a);
+        for (const QString& e : expected) {
+            const QString key = e.section(':', 0, 0);
+            const auto row = std::find_if(rows.begin(), rows.end(),
+                                          [&](const AnalysisRow& r) { return QString::fromUtf8(r.key.data(), qsizetype(r.key.size())) == key; });
+            QVERIFY2(row != rows.end(), qPrintable(key));
+            const QString shown = QString::fromStdString(LabelWithUnit(LabelOf(row->key), lang)) + "=" +
+                                  QString::fromStdString(AnalysisValueText(*row, lang));
+            QCOMPARE(key + ":" + shown, e);
+        }
+        QStringList said;
+        for (const std::string& w : AnalysisWarnings(a, lang))
+            said << QString::fromStdString(w);
+        QCOMPARE(said, warnings);
     }
 
     // A thin wire at a low frequency: the skin effect is not developed and the window says so.

@@ -172,7 +172,7 @@ private slots:
         MemoryForm form;
         Fill(form, start);
         for (int delta : deltas)
-            QCOMPARE(StepTurnSpacing(form, delta), 0);
+            StepTurnSpacing(form, delta);
         QCOMPARE(Texts(form, "TurnSpacing; CentreDistance"), after);
     }
 

@@ -3,7 +3,7 @@
 // (the broadcast band 530-1700 kHz with a 365 pF capacitor, a band no
 // capacitor covers, an inductance at a frequency).
 #include "design/coil_design.h"
-#include "form/number_text.h"
+#include "numbers/number_text.h"
 #include "physics/solenoid.h"
 #include "design/stock_text.h"
 #include "support/locale_pin.h"

@@ -1,5 +1,5 @@
 // The field conversions, under whatever locale COILAB_TEST_LOCALE pins.
-#include "form/number_text.h"
+#include "numbers/number_text.h"
 #include "support/locale_pin.h"
 
 #include <QtTest/QtTest>

@@ -4,7 +4,7 @@
 // Knight's corrected self-resonance against his reference values and Pettit's
 // measured coils, the skin effect (Terman 1943), Medhurst's proximity table
 // (1947, Table VIII), what the terminals see, and band coverage with strays.
-#include "form/number_text.h"
+#include "numbers/number_text.h"
 #include "physics/proximity.h"
 #include "physics/self_resonance.h"
 #include "physics/solenoid.h"

@@ -1,8 +1,8 @@
 #include "coil_analysis.h"
 
-#include "form/coil_figures.h"
+#include "physics/winding.h"
 #include "constants.h"
-#include "form/number_text.h"
+#include "numbers/number_text.h"
 #include "physics/self_resonance.h"
 #include "physics/solenoid.h"
 #include "physics/tuned_circuit.h"
@@ -94,7 +94,7 @@ CoilAnalysis AnalyseCoil(const Form& form, const AnalysisSettings& settings)
 
     // the main window rounds its inductance to three decimals before tuning
     if (a.wheeler)
-        coil.wheelerField = ParseNumber(FormatNumber(*a.wheeler));
+        coil.wheelerField = RoundedAsField(*a.wheeler);
     if (w.IsValid())
         coil.dcResistance = ComputeCoilFigures(w.turns, w.wireDiameter, w.coilDiameter, w.spacing).resistance;
     coil.roundWire = a.roundWire;

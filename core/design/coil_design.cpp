@@ -1,9 +1,8 @@
 #include "coil_design.h"
 
-#include "form/coil_figures.h"
 #include "constants.h"
 #include "finite_value.h"
-#include "form/number_text.h"
+#include "numbers/number_text.h"
 #include "physics/self_resonance.h"
 #include "physics/solenoid.h"
 #include "physics/wire_loss.h"
@@ -21,9 +20,6 @@ namespace {
 constexpr double kInductanceTolerance = 0.01;
 // The most turns a search tries.
 constexpr int kMostTurns = 100000;
-
-// A figure as the main window's field holds it (three decimals).
-double AsField(double value) { return ParseNumber(FormatNumber(value)); }
 
 bool JobReadable(const DesignJob& job)
 {
@@ -240,12 +236,12 @@ DesignOutcome DesignCoils(const DesignJob& job, const DesignStock& stock, const 
     for (double former : stock.formers) {
         for (const WireSize& given : stock.wires) {
             WireSize wire = given;
-            wire.diameter = AsField(given.diameter);  // as the main window will read it
+            wire.diameter = RoundedAsField(given.diameter);  // as the main window will read it
             const double overall = OverallDiameter(given, stock.enamel);
             const std::vector<double> pitches = PitchesFor(wire.diameter, overall);
             for (std::size_t i = 0; i < pitches.size(); ++i) {
                 const double pitch = pitches[i];
-                const double spacing = AsField(std::max(0.0, pitch - wire.diameter));
+                const double spacing = RoundedAsField(std::max(0.0, pitch - wire.diameter));
                 const Geometry g(former, wire.diameter, spacing);
                 const int most = g.MostTurns(stock.longestWinding, stock.longestWire);
                 const std::optional<Choice> choice =

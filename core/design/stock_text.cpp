@@ -1,6 +1,6 @@
 #include "stock_text.h"
 
-#include "form/number_text.h"
+#include "numbers/number_text.h"
 
 #include <algorithm>
 #include <charconv>

@@ -1,7 +1,7 @@
 #include "wire_gauges.h"
 
 #include "constants.h"
-#include "form/number_text.h"
+#include "numbers/number_text.h"
 
 #include <array>
 #include <cmath>

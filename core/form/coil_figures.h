@@ -1,27 +1,11 @@
 #pragma once
-// The wire and winding figures of a single-layer coil, which the inductance
-// and the turns calculations both write.
+// The wire and winding figures of a single-layer coil (physics/winding.h)
+// as the inductance and the turns calculations write them into the Form.
 
 #include "form.h"
-
-#include <cstdint>
+#include "physics/winding.h"
 
 namespace coilab {
-
-// Radius to the centre of the wire, in mm.
-double MeanRadius(double coilDiameter, double wireDiameter);
-// N wire diameters and N - 1 gaps, in mm; 0 for no turns.
-double WindingLength(std::int32_t turns, double wireDiameter, double spacing);
-
-struct CoilFigures {
-    double section;     // WireSection, mm2
-    double resistance;  // WireResistance, ohm
-    double wireLength;  // WireLength, m: N circumferences at the mean radius
-    double length;      // CoilLength, mm
-    double ratio;       // LengthRatio: winding length over the former's diameter
-};
-
-CoilFigures ComputeCoilFigures(std::int32_t turns, double wireDiameter, double coilDiameter, double spacing);
 
 // Writes WireSection, WireResistance, WireLength, CoilLength and LengthRatio, in this order.
 void WriteCoilFigures(Form& form, const CoilFigures& figures);

@@ -1,6 +1,6 @@
 #include "form.h"
 
-#include "number_text.h"
+#include "numbers/number_text.h"
 
 namespace coilab {
 

@@ -1,5 +1,7 @@
 #include "spacing.h"
 
+#include "physics/winding.h"
+
 namespace coilab {
 
 void UpdateCentreDistance(Form& form, FieldId changed)
@@ -8,10 +10,10 @@ void UpdateCentreDistance(Form& form, FieldId changed)
         return;
     const double d = form.ReadNumber(FieldId::WireDiameter);
     const double s = form.ReadNumber(FieldId::TurnSpacing);
-    form.WriteNumber(FieldId::CentreDistance, s + d);
+    form.WriteNumber(FieldId::CentreDistance, CentreDistance(s, d));
 }
 
-int StepTurnSpacing(Form& form, int delta)
+void StepTurnSpacing(Form& form, int delta)
 {
     const double d = form.ReadNumber(FieldId::WireDiameter);
     double s = form.ReadNumber(FieldId::TurnSpacing);
@@ -20,8 +22,7 @@ int StepTurnSpacing(Form& form, int delta)
     else if (delta > 0 && s > 0)
         s -= 0.1;
     form.WriteNumber(FieldId::TurnSpacing, s);
-    form.WriteNumber(FieldId::CentreDistance, s + d);
-    return 0;
+    form.WriteNumber(FieldId::CentreDistance, CentreDistance(s, d));
 }
 
 }  // namespace coilab

@@ -9,8 +9,7 @@ namespace coilab {
 void UpdateCentreDistance(Form& form, FieldId changed);
 
 // One step of the spacing's up-down control: a negative delta (up arrow) adds
-// 0.1 mm, a positive one takes 0.1 mm off a positive spacing. Returns the
-// answer to the step request, always 0.
-int StepTurnSpacing(Form& form, int delta);
+// 0.1 mm, a positive one takes 0.1 mm off a positive spacing.
+void StepTurnSpacing(Form& form, int delta);
 
 }  // namespace coilab

@@ -1,6 +1,7 @@
 #include "tuning.h"
 
 #include "constants.h"
+#include "physics/tuned_circuit.h"
 
 #include <cmath>
 
@@ -22,7 +23,7 @@ double ResonantFrequency(const Form& form, double capacitanceF)
     const double l = form.ReadNumber(FieldId::Inductance) / kMicro;
     if (!(capacitanceF > 0) || l <= 0)
         return 0;
-    return 1 / (std::sqrt(l * capacitanceF) * kTwoPi);
+    return Resonance(l, capacitanceF, kTwoPi);
 }
 
 double QualityRLF(const Form& form, double frequencyHz)
@@ -55,7 +56,7 @@ void CalculateTuning(Form& form, TuningGroup group)
             form.Clear(id);
         return;
     }
-    const double frequency = 1 / (std::sqrt(l * c) * kTwoPiKilo);
+    const double frequency = Resonance(l, c, kTwoPiKilo);
     const double wavelength = kLightSpeedKm / frequency;
     const double qf = QualityRLF(form, frequency * kKilo);
     const double qc = QualityRLC(form, l, c);
@@ -74,7 +75,7 @@ void CapacitanceForFrequency(Form& form, TuningGroup group)
         form.Clear(f.capacitance);
         return;
     }
-    form.WriteNumber(f.capacitance, kPico / (kFourPiSquared * frequency * frequency * l));
+    form.WriteNumber(f.capacitance, kPico / (AngularSquared(frequency) * l));
 }
 
 void InductanceForFrequency(Form& form)
@@ -85,7 +86,7 @@ void InductanceForFrequency(Form& form)
         form.Clear(FieldId::Inductance);
         return;
     }
-    form.WriteNumber(FieldId::Inductance, kMicro / (kFourPiSquared * frequency * frequency * c));
+    form.WriteNumber(FieldId::Inductance, kMicro / (AngularSquared(frequency) * c));
 }
 
 void FrequencyChanged(Form& form, TuningGroup group)

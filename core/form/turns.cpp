@@ -2,7 +2,7 @@
 
 #include "coil_figures.h"
 #include "constants.h"
-#include "number_text.h"
+#include "numbers/number_text.h"
 
 #include <cmath>
 #include <limits>

@@ -1,6 +1,5 @@
 #include "solenoid.h"
 
-#include "form/coil_figures.h"
 #include "constants.h"
 #include "finite_value.h"
 
@@ -31,18 +30,6 @@ double StripLogRatio(std::int64_t m)
 }
 
 }  // namespace
-
-double Winding::MeanRadius() const { return coilab::MeanRadius(coilDiameter, wireDiameter); }
-
-double Winding::Length() const { return WindingLength(turns, wireDiameter, spacing); }
-
-double Winding::Pitch() const { return spacing + wireDiameter; }
-
-bool Winding::IsValid() const
-{
-    return turns > 0 && coilDiameter > 0 && wireDiameter > 0 && Length() > 0 && std::isfinite(coilDiameter) &&
-           std::isfinite(wireDiameter) && std::isfinite(spacing);
-}
 
 // Nagaoka, H. (1909), "The inductance coefficients of solenoids", J. College
 // of Science, Tokyo, 27(6); in complete elliptic integrals as written by

@@ -5,25 +5,12 @@
 // Pure functions of the coil's figures in the fields' units (mm); a figure
 // that cannot be computed is nothing, never inf or nan.
 
+#include "winding.h"
+
 #include <cstdint>
 #include <optional>
 
 namespace coilab {
-
-// A winding as the fields give it: turns, former diameter D, wire diameter d
-// and the gap s between turns, in mm.
-struct Winding {
-    std::int32_t turns = 0;
-    double coilDiameter = 0;
-    double wireDiameter = 0;
-    double spacing = 0;
-
-    double MeanRadius() const;  // r = (D + d) / 2
-    double Length() const;      // l = s (N - 1) + N d
-    double Pitch() const;       // p = s + d
-    // Positive turns and diameters and a positive winding length.
-    bool IsValid() const;
-};
 
 // Nagaoka's coefficient of a current sheet whose diameter is `diameterOverLength`
 // times its length (Nagaoka 1909; exact form with complete elliptic integrals).

@@ -9,25 +9,29 @@ namespace coilab {
 
 using namespace constants;
 
+double Resonance(double henries, double farads, double twoPiScaled) { return 1 / (std::sqrt(henries * farads) * twoPiScaled); }
+
+double AngularSquared(double frequencyHz) { return kFourPiSquared * frequencyHz * frequencyHz; }
+
 std::optional<double> ResonantFrequencyHz(double inductanceMicrohenries, double capacitancePicofarads)
 {
     if (!PositiveFinite(inductanceMicrohenries) || !PositiveFinite(capacitancePicofarads))
         return std::nullopt;
-    return FiniteValue(1 / (kTwoPi * std::sqrt(inductanceMicrohenries / kMicro * capacitancePicofarads / kPico)));
+    return FiniteValue(Resonance(inductanceMicrohenries / kMicro, capacitancePicofarads / kPico, kTwoPi));
 }
 
 std::optional<double> InductanceForResonance(double frequencyHz, double capacitancePicofarads)
 {
     if (!PositiveFinite(frequencyHz) || !PositiveFinite(capacitancePicofarads))
         return std::nullopt;
-    return FiniteValue(kMicro / (kFourPiSquared * frequencyHz * frequencyHz * capacitancePicofarads / kPico));
+    return FiniteValue(kMicro / (AngularSquared(frequencyHz) * (capacitancePicofarads / kPico)));
 }
 
 std::optional<double> CapacitanceForResonance(double frequencyHz, double inductanceMicrohenries)
 {
     if (!PositiveFinite(frequencyHz) || !PositiveFinite(inductanceMicrohenries))
         return std::nullopt;
-    return FiniteValue(kPico / (kFourPiSquared * frequencyHz * frequencyHz * inductanceMicrohenries / kMicro));
+    return FiniteValue(kPico / (AngularSquared(frequencyHz) * (inductanceMicrohenries / kMicro)));
 }
 
 // Knight, D. W. (2016), "The self-resonance and self-capacitance of solenoid

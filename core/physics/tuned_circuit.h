@@ -9,6 +9,12 @@
 
 namespace coilab {
 
+// The resonance of L and C in henries and farads, 1 / (sqrt(L C) 2 pi), with 2 pi
+// scaled to the unit wanted: 2 pi gives hertz, 2 pi x 1000 kilohertz.
+double Resonance(double henries, double farads, double twoPiScaled);
+// (2 pi f)^2 as 4 pi^2 f f: at f, L resonates with 1 / (this L) and C with 1 / (this C).
+double AngularSquared(double frequencyHz);
+
 // 1 / (2 pi sqrt(L C)).
 std::optional<double> ResonantFrequencyHz(double inductanceMicrohenries, double capacitancePicofarads);
 

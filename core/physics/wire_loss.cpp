@@ -1,6 +1,5 @@
 #include "wire_loss.h"
 
-#include "form/coil_figures.h"
 #include "constants.h"
 #include "finite_value.h"
 #include "proximity.h"

@@ -14,10 +14,11 @@
 #include "form/field_changes.h"
 #include "graph/graph_window.h"
 #include "ui/side_windows/help_window.h"
+#include "form/coil_and_tuning.h"
 #include "form/inductance.h"
 #include "label_table.h"
 #include "menu_template.h"
-#include "form/number_text.h"
+#include "numbers/number_text.h"
 #include "ui/desktop/qt_platform.h"
 #include "ui/widgets/read_as_note.h"
 #include "resource.h"
@@ -154,6 +155,22 @@ void CCoilabDlg::UpdateReadAsNote(FieldId id)
         entry->SetNote(NoteKind::ReadAs, ReadAsNote(id, form_->GetText(id), Language));
 }
 
+// The button that runs a calculation; the turns' figures go with the coil, so
+// Calculate Inductance renews them.
+int CCoilabDlg::ButtonOf(Calculation c)
+{
+    switch (c) {
+    case Calculation::LowestTuning:
+        return res::IDC_CALCULATE_LOWEST;
+    case Calculation::HighestTuning:
+        return res::IDC_CALCULATE_HIGHEST;
+    case Calculation::Inductance:
+    case Calculation::Turns:
+        break;
+    }
+    return res::IDC_CALCULATE_INDUCTANCE;
+}
+
 void CCoilabDlg::Computed(Calculation c)
 {
     stale_.Computed(*form_, c);
@@ -168,10 +185,7 @@ void CCoilabDlg::UpdateFieldNotes()
         QString stale;
         if (const std::optional<Calculation> c = stale_.StaleFor(*form_, f.id)) {
             // the figures of the turns found go with the coil: Calculate Inductance renews them
-            const int button = *c == Calculation::LowestTuning    ? res::IDC_CALCULATE_LOWEST
-                               : *c == Calculation::HighestTuning ? res::IDC_CALCULATE_HIGHEST
-                                                                  : res::IDC_CALCULATE_INDUCTANCE;
-            stale = QString::fromUtf8(kPrevious.pick(Language)) + LabelText(button, Language);
+            stale = QString::fromUtf8(kPrevious.pick(Language)) + LabelText(ButtonOf(*c), Language);
         }
         const QString input = QString::fromStdString(InputWarning(*form_, f.id, Language));
         QWidget* w = GetControl(static_cast<int>(f.id));
@@ -316,8 +330,8 @@ void CCoilabDlg::UseDesignedCoil(const CoilCandidate& coil, const DesignJob& job
         // the analysis shows the band the row was found with
         GetAnalysisWindow().SetStray(job.stray);
     }
-    for (int command : {res::IDC_CALCULATE_INDUCTANCE, res::IDC_CALCULATE_LOWEST, res::IDC_CALCULATE_HIGHEST})
-        OnCommand(command);
+    for (Calculation c : kCoilAndTuning)
+        OnCommand(ButtonOf(c));
 }
 
 void CCoilabDlg::RelabelControls()

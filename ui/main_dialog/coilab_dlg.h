@@ -124,6 +124,7 @@ private:
     // The notes on results computed for earlier inputs and on inputs probably not meant.
     void UpdateFieldNotes();
     void Computed(Calculation c);
+    static int ButtonOf(Calculation c);
     void OnCopyResults();
     void OnAnalysisCommand();
     bool IsAnalysisOpen() const;

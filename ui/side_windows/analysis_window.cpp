@@ -1,8 +1,9 @@
 #include "analysis_window.h"
 
 #include "language.h"
+#include "present/analysis_rows.h"
 #include "ui/widgets/entry_field.h"
-#include "form/number_text.h"
+#include "numbers/number_text.h"
 #include "ui/widgets/read_as_note.h"
 #include "ui/widgets/value_display.h"
 
@@ -17,18 +18,7 @@ namespace coilab::ui {
 
 namespace {
 
-enum Section { kInductance, kFormerAndCircuit, kSelfResonance, kLowest, kHighest, kSections };
-
 constexpr LocalText kTitle{"Coilab - Analisi", "Coilab - Analysis"};
-constexpr LocalText kHeadings[kSections] = {
-    {"Induttanza", "Inductance"},
-    {"Supporto e circuito", "Former and circuit"},
-    {"Autorisonanza", "Self-resonance"},
-    {"Frequenza minima", "Lowest frequency"},
-    {"Frequenza massima", "Highest frequency"},
-};
-constexpr LocalText kPermittivityLabel{"Permittivit\xC3\xA0 relativa del supporto",
-                                       "Former's relative permittivity"};
 constexpr LocalText kPermittivityHint{
     "1 = aria. Valori tipici: PTFE 2.1; polietilene 2.3; polistirene 2.6; PVC circa 3.\n"
     "Entra nella capacit\xC3\xA0 propria e nell'autorisonanza (Knight).",
@@ -36,113 +26,42 @@ constexpr LocalText kPermittivityHint{
     "It enters the self-capacitance and the self-resonance (Knight)."};
 constexpr LocalText kPermittivityRange{"Letto come %1: la permittivit\xC3\xA0 relativa va da 1 (aria) in su",
                                        "Read as %1: the relative permittivity is 1 (air) or more"};
-constexpr LocalText kStrayLabel{"Capacit\xC3\xA0 parassita  [pF]", "Stray capacitance  [pF]"};
 constexpr LocalText kStrayHint{
     "In parallelo al condensatore variabile: cablaggio, compensatore, ingresso della valvola o del transistor.",
     "Across the tuning capacitor: wiring, trimmer, valve or transistor input."};
-constexpr LocalText kNotMeaningful{"non significativo (vicino all'autorisonanza)",
-                                   "not meaningful (near the self-resonance)"};
-constexpr LocalText kNearTuning{
-    "L'autorisonanza \xC3\xA8 sotto tre volte la frequenza massima: qui la bobina non \xC3\xA8 pi\xC3\xB9 "
-    "una semplice induttanza.",
-    "The self-resonance is below three times the highest frequency: there the coil is no longer a plain inductor."};
-constexpr LocalText kOutsideMedhurst{
-    "Rapporto lunghezza/diametro fuori dalle misure di Medhurst (da 0,1 a 50): la capacit\xC3\xA0 propria \xC3\xA8 "
-    "estrapolata.",
-    "Length/diameter outside Medhurst's measurements (0.1 to 50): the self-capacitance is extrapolated."};
-constexpr LocalText kThinWire{
-    "%1: il filo \xC3\xA8 pi\xC3\xB9 sottile di tre profondit\xC3\xA0 di penetrazione, dove la tabella di "
-    "prossimit\xC3\xA0 di Medhurst sovrastima la perdita: il Q vero \xC3\xA8 pi\xC3\xB9 alto.",
-    "%1: the wire is thinner than three skin depths, where Medhurst's proximity table overstates the loss: the "
-    "true Q is higher."};
 
-const char* const kDash = "\xE2\x80\x94";
-
-using Value = std::optional<double> (*)(const CoilAnalysis&);
+// The window's sections, in order, under their headings.
+constexpr FigureSection kSections[] = {FigureSection::Inductance, FigureSection::Circuit, FigureSection::SelfResonance,
+                                       FigureSection::Lowest, FigureSection::Highest};
 
 }  // namespace
 
 struct CAnalysisWindow::Row {
-    int section;  // a Section
-    LocalText label;
-    int decimals;
-    Value value;
-    bool nearResonanceMeansNothing = false;  // "not meaningful" near the self-resonance
+    std::string_view key;
+    FigureSection section;
     QLabel* name = nullptr;
     ValueDisplay* shown = nullptr;
 };
 
-namespace {
-
-const TuningEndAnalysis& EndOf(const CoilAnalysis& a, int s) { return s == kLowest ? a.lowest : a.highest; }
-
-// One row at each end of the tuning range, `field` the figure of that end.
-template <std::optional<double> TuningEndAnalysis::*field>
-Value AtEnd(int section)
-{
-    if (section == kLowest)
-        return [](const CoilAnalysis& a) { return a.lowest.*field; };
-    return [](const CoilAnalysis& a) { return a.highest.*field; };
-}
-
-}  // namespace
-
 CAnalysisWindow::CAnalysisWindow(const Form& form, std::function<Language()> language)
     : form_(form), language_(std::move(language))
 {
-    rows_ = {
-        {kInductance, {"Wheeler (come nella finestra principale)  [\xC2\xB5H]", "Wheeler (as in the main window)  [\xC2\xB5H]"},
-         3, [](const CoilAnalysis& a) { return a.wheeler; }},
-        {kInductance, {"Foglio di corrente (Nagaoka)  [\xC2\xB5H]", "Current sheet (Nagaoka)  [\xC2\xB5H]"}, 3,
-         [](const CoilAnalysis& a) { return a.currentSheet; }},
-        {kInductance, {"Filo tondo (Rosa)  [\xC2\xB5H]", "Round wire (Rosa)  [\xC2\xB5H]"}, 3,
-         [](const CoilAnalysis& a) { return a.roundWire; }},
-        {kInductance, {"Errore di Wheeler  [%]", "Wheeler's error  [%]"}, 2,
-         [](const CoilAnalysis& a) { return a.wheelerError; }},
-        {kInductance, {"Fattore di prossimit\xC3\xA0 (Medhurst)", "Proximity factor (Medhurst)"}, 4,
-         [](const CoilAnalysis& a) { return a.proximityFactor; }},
-        {kSelfResonance, {"Capacit\xC3\xA0 propria (Knight)  [pF]", "Self-capacitance (Knight)  [pF]"}, 3,
-         [](const CoilAnalysis& a) { return a.selfCapacitance; }},
-        {kSelfResonance, {"Frequenza di autorisonanza (Knight)  [kHz]", "Self-resonant frequency (Knight)  [kHz]"}, 3,
-         [](const CoilAnalysis& a) { return a.selfResonanceKhz; }},
-    };
-    for (Section end : {kLowest, kHighest}) {
-        rows_.push_back({end, {"Frequenza come nella finestra principale  [kHz]", "Frequency as in the main window  [kHz]"},
-                         3, AtEnd<&TuningEndAnalysis::classicKhz>(end)});
-        rows_.push_back({end,
-                         {"Si accorda a (con capacit\xC3\xA0 propria e parassita)  [kHz]",
-                          "Tunes to (with self- and stray capacitance)  [kHz]"},
-                         3, AtEnd<&TuningEndAnalysis::tunedKhz>(end)});
-        rows_.push_back({end, {"Differenza  [%]", "Difference  [%]"}, 2, AtEnd<&TuningEndAnalysis::differencePercent>(end)});
-        rows_.push_back({end, {"Profondit\xC3\xA0 di penetrazione  [mm]", "Skin depth  [mm]"}, 4,
-                         AtEnd<&TuningEndAnalysis::skinDepthMm>(end)});
-        rows_.push_back({end,
-                         {"Resistenza in alternata (pelle e prossimit\xC3\xA0)  [Ohm]",
-                          "AC resistance (skin and proximity)  [Ohm]"},
-                         3, AtEnd<&TuningEndAnalysis::acResistance>(end)});
-        rows_.push_back({end, {"Q realistico della bobina", "Realistic Q of the coil"}, 3,
-                         AtEnd<&TuningEndAnalysis::realisticQ>(end), true});
-        rows_.push_back({end, {"Induttanza ai morsetti  [\xC2\xB5H]", "Inductance at the terminals  [\xC2\xB5H]"}, 3,
-                         AtEnd<&TuningEndAnalysis::effectiveInductance>(end), true});
-        rows_.push_back({end, {"Q ai morsetti", "Q at the terminals"}, 3, AtEnd<&TuningEndAnalysis::effectiveQ>(end),
-                         true});
-        rows_.push_back({end, {"Q(RLF) come nella finestra principale", "Q(RLF) as in the main window"}, 3,
-                         AtEnd<&TuningEndAnalysis::classicQ>(end)});
-    }
+    for (const AnalysisRow& row : AnalysisRows(CoilAnalysis{}))
+        rows_.push_back({row.key, row.section});
 
     auto* grid = new QGridLayout(this);
     grid->setHorizontalSpacing(16);
     int line = 0;
-    for (int section = 0; section < kSections; ++section) {
+    for (FigureSection section : kSections) {
         auto* heading = new QLabel(this);
         QFont bold = heading->font();
         bold.setBold(true);
         heading->setFont(bold);
-        if (section > 0)
+        if (section != kSections[0])
             grid->setRowMinimumHeight(line++, 6);
         grid->addWidget(heading, line++, 0, 1, 2);
         headings_.push_back(heading);
-        if (section == kFormerAndCircuit) {
+        if (section == FigureSection::Circuit) {
             for (auto [label, field, initial] :
                  {std::tuple{&permittivityLabel_, &permittivity_, "1"}, {&strayLabel_, &stray_, "0"}}) {
                 *label = new QLabel(this);
@@ -184,19 +103,19 @@ void CAnalysisWindow::Relabel()
 {
     const Language language = language_();
     setWindowTitle(QString::fromUtf8(kTitle.pick(language)));
-    for (int section = 0; section < kSections; ++section)
-        headings_[section]->setText(QString::fromUtf8(kHeadings[section].pick(language)));
+    for (std::size_t i = 0; i < std::size(kSections); ++i)
+        headings_[i]->setText(QString::fromUtf8(HeadingOf(kSections[i], language)));
     for (Row& row : rows_) {
-        const QString label = QString::fromUtf8(row.label.pick(language));
+        const QString label = QString::fromStdString(LabelWithUnit(LabelOf(row.key), language));
         row.name->setText(label);
         // the name of a value is its row's label, with its end of the tuning range where two rows share it
         QString name = label.simplified();
-        if (row.section == kLowest || row.section == kHighest)
-            name += QStringLiteral(" (%1)").arg(QString::fromUtf8(kHeadings[row.section].pick(language)));
+        if (row.section == FigureSection::Lowest || row.section == FigureSection::Highest)
+            name += QStringLiteral(" (%1)").arg(QString::fromUtf8(HeadingOf(row.section, language)));
         row.shown->setAccessibleName(name);
     }
-    permittivityLabel_->setText(QString::fromUtf8(kPermittivityLabel.pick(language)));
-    strayLabel_->setText(QString::fromUtf8(kStrayLabel.pick(language)));
+    permittivityLabel_->setText(QString::fromStdString(LabelWithUnit(LabelOf("former_permittivity"), language)));
+    strayLabel_->setText(QString::fromStdString(LabelWithUnit(LabelOf("stray_pF"), language)));
     permittivity_->setAccessibleName(permittivityLabel_->text().simplified());
     stray_->setAccessibleName(strayLabel_->text().simplified());
     permittivityLabel_->setToolTip(QString::fromUtf8(kPermittivityHint.pick(language)));
@@ -223,34 +142,17 @@ AnalysisSettings CAnalysisWindow::Settings() const { return settings_; }
 
 void CAnalysisWindow::SetStray(double picofarads) { stray_->setText(QString::fromStdString(FormatShortest(picofarads))); }
 
-void CAnalysisWindow::Show(const Row& row, const CoilAnalysis& analysis)
-{
-    const std::optional<double> value = row.value(analysis);
-    QString text;
-    if (value)
-        text = QString::fromStdString(FormatFixed(*value, row.decimals));
-    else if (row.nearResonanceMeansNothing && EndOf(analysis, row.section).nearSelfResonance)
-        text = QString::fromUtf8(kNotMeaningful.pick(language_()));
-    else
-        text = QString::fromUtf8(kDash);
-    row.shown->SetValue(text);
-}
-
 void CAnalysisWindow::Refresh()
 {
     refreshPending_ = false;
     const CoilAnalysis analysis = AnalyseCoil(form_, settings_);
-    for (const Row& row : rows_)
-        Show(row, analysis);
     const Language language = language_();
+    const std::vector<AnalysisRow> figures = AnalysisRows(analysis);
+    for (std::size_t i = 0; i < rows_.size(); ++i)
+        rows_[i].shown->SetValue(QString::fromStdString(AnalysisValueText(figures[i], language)));
     QStringList warnings;
-    if (analysis.resonanceNearTuning)
-        warnings << QString::fromUtf8(kNearTuning.pick(language));
-    if (analysis.selfCapacitance && analysis.outsideCapacitanceRange)
-        warnings << QString::fromUtf8(kOutsideMedhurst.pick(language));
-    for (Section end : {kLowest, kHighest})
-        if (EndOf(analysis, end).acResistance && EndOf(analysis, end).skinUndeveloped)
-            warnings << QString::fromUtf8(kThinWire.pick(language)).arg(QString::fromUtf8(kHeadings[end].pick(language)));
+    for (const std::string& w : AnalysisWarnings(analysis, language))
+        warnings << QString::fromStdString(w);
     warning_->setText(warnings.join('\n'));
     warning_->setAccessibleName(warnings.join(' '));
     warning_->setVisible(!warnings.isEmpty());

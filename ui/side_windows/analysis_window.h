@@ -53,7 +53,6 @@ public:
 
 private:
     struct Row;
-    void Show(const Row& row, const CoilAnalysis& analysis);
     void ReadSettings();
 
     const Form& form_;

@@ -2,7 +2,7 @@
 
 #include "language.h"
 #include "design/design_texts.h"
-#include "form/number_text.h"
+#include "numbers/number_text.h"
 
 #include <QStringList>
 

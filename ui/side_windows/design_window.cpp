@@ -3,7 +3,7 @@
 #include "language.h"
 #include "design_table.h"
 #include "ui/widgets/entry_field.h"
-#include "form/number_text.h"
+#include "numbers/number_text.h"
 #include "ui/widgets/read_as_note.h"
 #include "design/stock_text.h"
 #include "ui/widgets/value_display.h"

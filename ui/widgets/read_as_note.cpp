@@ -1,7 +1,7 @@
 #include "read_as_note.h"
 
 #include "language.h"
-#include "form/number_text.h"
+#include "numbers/number_text.h"
 
 #include <cmath>
 

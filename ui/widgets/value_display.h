@@ -4,7 +4,7 @@
 // value is shown). The main dialog's result fields and the analysis and
 // design windows' figures are such displays.
 
-#include "form/number_text.h"
+#include "numbers/number_text.h"
 
 #include <QLabel>
 

@@ -48,6 +48,10 @@ std::string FormatFixed(double value, int decimals);
 // The fields' output format: three decimals.
 inline std::string FormatNumber(double value) { return FormatFixed(value, 3); }
 
+// A value as a field holds it once written and read back: rounded to the
+// three decimals of FormatNumber. What the main window will compute with.
+inline double RoundedAsField(double value) { return ParseNumber(FormatNumber(value)); }
+
 std::string FormatInteger(std::int32_t value);
 
 }  // namespace coilab
