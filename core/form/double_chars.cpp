@@ -136,7 +136,7 @@ std::string FixedText(const Digits& d, double magnitude)
         return "0." + std::string(static_cast<std::size_t>(-d.exponent - 1), '0') + d.digits;
     if (d.exponent + 1 >= count)
         return d.digits + std::string(static_cast<std::size_t>(d.exponent + 1 - count), '0');
-    const auto point = static_cast<std::size_t>(d.exponent + 1);
+    const auto point = static_cast<std::size_t>(d.exponent) + 1;
     return d.digits.substr(0, point) + '.' + d.digits.substr(point);
 }
 
