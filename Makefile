@@ -2,12 +2,15 @@
 # make test   installs the test tools too, then the whole suite: plain, fuzz (engine file by file), and under the sanitizers
 # make bench  the benchmarks (graph and analysis costs, start-up time against an empty Qt window)
 # make lint   clang-tidy over the compile database (bugprone, performance, static analyser)
+# make cross  the engine and coilab-calc with em++ (build-wasm, run by node) and MinGW-w64 (build-mingw), as a check
 # make package  the Debian package of both programs (build-package/coilab_*.deb, built as the tests build, stripped), checked by lintian
 BUILD_DIR ?= build
 SANITIZE_DIR ?= build-sanitize
 FUZZ_DIR ?= build-fuzz
 LINT_DIR ?= build-lint
 PACKAGE_DIR ?= build-package
+WASM_DIR ?= build-wasm
+MINGW_DIR ?= build-mingw
 JOBS ?= $(shell nproc)
 FUZZ_SECONDS ?= 30
 
@@ -23,7 +26,7 @@ LAUNCHER := $(if $(shell command -v ccache 2>/dev/null),-DCMAKE_CXX_COMPILER_LAU
 CONFIGURE = cmake --log-level=WARNING -Wno-dev $(GENERATOR) $(LAUNCHER) -DCOILAB_WERROR=ON
 PLAIN = $(CONFIGURE) -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo
 
-.PHONY: deps deps-test deps-package build run test test-plain test-fuzz test-sanitize bench lint package clean
+.PHONY: deps deps-test deps-package deps-cross cross build run test test-plain test-fuzz test-sanitize bench lint package clean
 
 deps:
 	@bash scripts/install-deps.sh run
@@ -34,6 +37,19 @@ deps-test:
 deps-package:
 	@bash scripts/install-deps.sh package
 
+deps-cross:
+	@bash scripts/install-deps.sh cross
+
+# The engine and coilab-calc through the other toolchains. Emscripten's optimising
+# link finds its JavaScript tools among Debian's node modules. On Windows the
+# commands compile (coilab_cli); the program links once report/ builds there.
+CROSS = $(CONFIGURE) -DCMAKE_BUILD_TYPE=Release -DCOILAB_ENGINE_ONLY=ON -DCMAKE_OPTIMIZE_DEPENDENCIES=ON
+cross: deps-cross
+	$(CROSS) -S . -B $(WASM_DIR) -DCMAKE_TOOLCHAIN_FILE=cmake/toolchains/emscripten.cmake
+	NODE_PATH=/usr/share/nodejs cmake --build $(WASM_DIR) -j$(JOBS) --target coilab_core coilab-calc
+	$(CROSS) -S . -B $(MINGW_DIR) -DCMAKE_TOOLCHAIN_FILE=cmake/toolchains/mingw-w64.cmake
+	cmake --build $(MINGW_DIR) -j$(JOBS) --target coilab_core coilab_cli
+
 build: deps
 	@$(PLAIN)
 	@cmake --build $(BUILD_DIR) -j$(JOBS) --target coilab
@@ -41,8 +57,8 @@ build: deps
 run: build
 	$(BUILD_DIR)/ui/coilab
 
-test-plain: deps-test
-	$(PLAIN) -DCOILAB_TESTS=ON
+test-plain: deps-test cross
+	$(PLAIN) -DCOILAB_TESTS=ON -DCOILAB_CALC_JS=$(CURDIR)/$(WASM_DIR)/cli/coilab-calc.js
 	cmake --build $(BUILD_DIR) -j$(JOBS)
 	ctest --test-dir $(BUILD_DIR) --output-on-failure -j$(JOBS)
 
@@ -80,4 +96,4 @@ package: deps-package
 	@ls $(PACKAGE_DIR)/coilab_*.deb
 
 clean:
-	rm -rf $(BUILD_DIR) $(SANITIZE_DIR) $(FUZZ_DIR) $(LINT_DIR) $(PACKAGE_DIR)
+	rm -rf $(BUILD_DIR) $(SANITIZE_DIR) $(FUZZ_DIR) $(LINT_DIR) $(PACKAGE_DIR) $(WASM_DIR) $(MINGW_DIR)

@@ -1,5 +1,6 @@
 #include "numbers.h"
 
+#include "numbers/double_chars.h"
 #include "numbers/number_text.h"
 
 #include <charconv>
@@ -50,7 +51,7 @@ NumberReading ReadDecimal(std::string_view text)
         return {0, NumberProblem::NotANumber};
     const std::string_view t = WithoutPlus(text);
     double value = 0;
-    const auto r = std::from_chars(t.data(), t.data() + t.size(), value, std::chars_format::general);
+    const auto r = ReadDoubleChars(t.data(), t.data() + t.size(), value);
     if (r.ec == std::errc::result_out_of_range || (r.ec == std::errc() && !std::isfinite(value)))
         return {0, NumberProblem::OutOfRange};
     if (r.ec != std::errc() || r.ptr != t.data() + t.size())
@@ -89,23 +90,16 @@ std::string ExactText(double value)
 {
     if (!std::isfinite(value))
         return {};
-    char buffer[400];  // the largest double has 309 integral digits
-    const auto r = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed);
-    if (r.ec != std::errc())
-        return {};
-    return Compact(std::string(buffer, r.ptr), value);
+    return Compact(WriteDoubleChars(value, Notation::Fixed), value);
 }
 
 double TwelveDigits(double value)
 {
     if (!std::isfinite(value) || value == 0)
         return value;
-    char buffer[64];
-    const auto w = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific, 11);
-    if (w.ec != std::errc())
-        return value;
+    const std::string text = WriteDoubleChars(value, Notation::Scientific, 11);
     double rounded = value;
-    const auto r = std::from_chars(buffer, w.ptr, rounded, std::chars_format::scientific);
+    const auto r = ReadDoubleChars(text.data(), text.data() + text.size(), rounded);
     return r.ec == std::errc() ? rounded : value;
 }
 

@@ -3,10 +3,12 @@
 #   install-deps.sh run    building and running the program
 #   install-deps.sh test   the same, and the tools of the test suite and the benchmarks
 #   install-deps.sh package  the same as run, and what builds and checks the Debian package
+#   install-deps.sh cross  the compilers of the cross check: Emscripten (and node) and MinGW-w64
 set -euo pipefail
 
 run=(
   build-essential cmake ninja-build pkg-config
+  libboost-dev libfast-float-dev
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev libqt6svg6 qt6-qpa-plugins qt6-translations-l10n
   libgl1-mesa-dev libxkbcommon-dev
   fonts-liberation
@@ -21,10 +23,15 @@ test=(
 package=(
   dpkg-dev lintian appstream desktop-file-utils
 )
+cross=(
+  cmake ninja-build libboost-dev libfast-float-dev
+  emscripten nodejs g++-mingw-w64-x86-64-posix
+)
 
 packages=("${run[@]}")
 [ "${1:-run}" = test ] && packages+=("${test[@]}")
 [ "${1:-run}" = package ] && packages+=("${package[@]}")
+[ "${1:-run}" = cross ] && packages=("${cross[@]}")
 
 missing=()
 for p in "${packages[@]}"; do

@@ -23,10 +23,16 @@ struct Outcome {
     QByteArray err;
 };
 
+// The native program, or with COILAB_CALC_JS its WebAssembly build (make cross) run by node.
+QString CalcJs() { return qEnvironmentVariable("COILAB_CALC_JS"); }
+
 Outcome Calc(const QStringList& args)
 {
     QProcess p;
-    p.start(QStringLiteral(COILAB_CALC_PATH), args);
+    if (CalcJs().isEmpty())
+        p.start(QStringLiteral(COILAB_CALC_PATH), args);
+    else
+        p.start(QStringLiteral("node"), QStringList{CalcJs()} + args);
     Outcome o;
     if (!p.waitForFinished(30000) || p.exitStatus() != QProcess::NormalExit) {
         p.kill();
@@ -164,7 +170,10 @@ private slots:
     void initTestCase()
     {
         coilab::test::PinLocaleFromEnvironment();
-        QVERIFY2(QFileInfo(QStringLiteral(COILAB_CALC_PATH)).isExecutable(), COILAB_CALC_PATH);
+        if (CalcJs().isEmpty())
+            QVERIFY2(QFileInfo(QStringLiteral(COILAB_CALC_PATH)).isExecutable(), COILAB_CALC_PATH);
+        else
+            QVERIFY2(QFileInfo(CalcJs()).isFile(), qPrintable(CalcJs()));
         QVERIFY2(!qEnvironmentVariable("COILAB_TEST_DATA").isEmpty(), "run through ctest: COILAB_TEST_DATA names the reports");
     }
 

@@ -1,9 +1,11 @@
 // The field conversions, under whatever locale COILAB_TEST_LOCALE pins.
+#include "numbers/double_chars.h"
 #include "numbers/number_text.h"
 #include "support/locale_pin.h"
 
 #include <QtTest/QtTest>
 
+#include <cerrno>
 #include <cmath>
 #include <limits>
 
@@ -181,6 +183,98 @@ private slots:
         QFETCH(double, value);
         QFETCH(QString, text);
         QCOMPARE(QString::fromStdString(FormatShortest(value)), text);  // never a decimal comma
+    }
+
+    // The texts <charconv> writes (C++17 [charconv.to.chars]), from the pair the
+    // engine uses and from its printf-based stand-in for libraries without
+    // floating-point <charconv>: the digits are the doubles' exact decimal values.
+    void doubleChars_data()
+    {
+        QTest::addColumn<double>("value");
+        QTest::addColumn<int>("notation");  // Notation
+        QTest::addColumn<int>("precision");
+        QTest::addColumn<QString>("text");
+        const int general = static_cast<int>(Notation::General);
+        const int fixed = static_cast<int>(Notation::Fixed);
+        const int scientific = static_cast<int>(Notation::Scientific);
+        QTest::newRow("one") << 1.0 << general << -1 << "1";
+        QTest::newRow("tenth") << 0.1 << general << -1 << "0.1";
+        QTest::newRow("negative zero") << -0.0 << general << -1 << "-0";
+        QTest::newRow("1e22 shorter with exponent") << 1e22 << general << -1 << "1e+22";
+        QTest::newRow("1e23 not exact") << 1e23 << general << -1 << "1e+23";
+        QTest::newRow("smallest subnormal") << 5e-324 << general << -1 << "5e-324";
+        QTest::newRow("largest") << 1.7976931348623157e308 << general << -1 << "1.7976931348623157e+308";
+        // a power of two, whose nearest 16 digits (..630) read back as its neighbour below
+        QTest::newRow("2^-791 above the nearest") << 7.6784476871456305e-239 << general << -1 << "7.678447687145631e-239";
+        QTest::newRow("2^60 fixed is no longer") << 1152921504606846976.0 << general << -1 << "1152921504606846976";
+        QTest::newRow("2^70 tie goes to fixed") << 1180591620717411303424.0 << general << -1 << "1180591620717411303424";
+        QTest::newRow("fixed fraction") << 143.68 << fixed << -1 << "143.68";
+        QTest::newRow("fixed small") << 1e-7 << fixed << -1 << "0.0000001";
+        QTest::newRow("fixed integer beyond 2^53 exact") << 1.2345e22 << fixed << -1 << "12344999999999999737856";
+        QTest::newRow("fixed 1e22") << 1e22 << fixed << -1 << "10000000000000000000000";
+        QTest::newRow("scientific shortest") << 1250.0 << scientific << -1 << "1.25e+03";
+        QTest::newRow("three decimals") << 143.68 << fixed << 3 << "143.680";
+        QTest::newRow("exact tie to even 0.125") << 0.125 << fixed << 2 << "0.12";
+        QTest::newRow("2.675 lies below") << 2.675 << fixed << 2 << "2.67";
+        QTest::newRow("half to even 0.5") << 0.5 << fixed << 0 << "0";
+        QTest::newRow("half to even 2.5") << 2.5 << fixed << 0 << "2";
+        QTest::newRow("half 1.5 up") << 1.5 << fixed << 0 << "2";
+        QTest::newRow("negative rounds to zero") << -0.0004 << fixed << 3 << "-0.000";
+        QTest::newRow("twelve digits") << 1.0 / 3 << scientific << 11 << "3.33333333333e-01";
+        QTest::newRow("infinity") << -std::numeric_limits<double>::infinity() << general << -1 << "-inf";
+    }
+    void doubleChars()
+    {
+        QFETCH(double, value);
+        QFETCH(int, notation);
+        QFETCH(int, precision);
+        QFETCH(QString, text);
+        const auto n = static_cast<Notation>(notation);
+        QCOMPARE(QString::fromStdString(WriteDoubleChars(value, n, precision)), text);
+        QCOMPARE(QString::fromStdString(portable::WriteDoubleChars(value, n, precision)), text);
+    }
+
+    // std::from_chars's answers (C++17 [charconv.from.chars]): what is read, how
+    // far, and which values are out of range.
+    void readDoubleChars_data()
+    {
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<int>("error");  // 0, EINVAL or ERANGE
+        QTest::addColumn<int>("used");
+        QTest::addColumn<double>("value");  // when read
+        QTest::newRow("decimal") << QByteArray("0.1") << 0 << 3 << 0.1;
+        QTest::newRow("no leading digit") << QByteArray(".5") << 0 << 2 << 0.5;
+        QTest::newRow("no trailing digit") << QByteArray("5.") << 0 << 2 << 5.0;
+        QTest::newRow("exponent") << QByteArray("1.5E3") << 0 << 5 << 1500.0;
+        QTest::newRow("stops at letters") << QByteArray("1.5abc") << 0 << 3 << 1.5;
+        QTest::newRow("exponent without digits") << QByteArray("1e+") << 0 << 1 << 1.0;
+        QTest::newRow("no hexadecimal") << QByteArray("0x10") << 0 << 1 << 0.0;
+        QTest::newRow("zeros to any power") << QByteArray("0e999999") << 0 << 8 << 0.0;
+        QTest::newRow("subnormal rounds up") << QByteArray("3e-324") << 0 << 6 << 5e-324;
+        QTest::newRow("largest") << QByteArray("1.7976931348623157e308") << 0 << 22 << 1.7976931348623157e308;
+        QTest::newRow("no plus") << QByteArray("+1") << int(EINVAL) << 0 << 0.0;
+        QTest::newRow("no number") << QByteArray("e5") << int(EINVAL) << 0 << 0.0;
+        QTest::newRow("empty") << QByteArray("") << int(EINVAL) << 0 << 0.0;
+        QTest::newRow("beyond a double") << QByteArray("1.8e308") << int(ERANGE) << 7 << 0.0;
+        QTest::newRow("far beyond, negative") << QByteArray("-1e400") << int(ERANGE) << 6 << 0.0;
+        QTest::newRow("below the smallest") << QByteArray("2e-324") << int(ERANGE) << 6 << 0.0;
+        QTest::newRow("far below") << QByteArray("1e-400") << int(ERANGE) << 6 << 0.0;
+    }
+    void readDoubleChars()
+    {
+        QFETCH(QByteArray, text);
+        QFETCH(int, error);
+        QFETCH(int, used);
+        QFETCH(double, value);
+        using Reader = std::from_chars_result (*)(const char*, const char*, double&);
+        for (const Reader read : {Reader(&ReadDoubleChars), Reader(&portable::ReadDoubleChars)}) {
+            double got = -7;  // left alone unless read
+            const std::from_chars_result r = read(text.constData(), text.constData() + text.size(), got);
+            QCOMPARE(static_cast<int>(r.ec), error);
+            if (error != int(EINVAL))
+                QCOMPARE(r.ptr - text.constData(), used);
+            QCOMPARE(got, error == 0 ? value : -7.0);
+        }
     }
 };
 

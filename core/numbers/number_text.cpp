@@ -1,5 +1,7 @@
 #include "number_text.h"
 
+#include "double_chars.h"
+
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -74,12 +76,7 @@ Reading ReadIntegerText(std::string_view text)
     return {static_cast<double>(value), fits && OnlyBlanks(text.substr(i))};
 }
 
-std::string FormatShortest(double value)
-{
-    char buffer[32];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
-    return result.ec == std::errc() ? std::string(buffer, result.ptr) : std::string();
-}
+std::string FormatShortest(double value) { return WriteDoubleChars(value); }
 
 namespace {
 
@@ -131,8 +128,7 @@ std::optional<double> ScanNumber(std::string_view text, std::size_t& end)
     end = i;
     const std::string_view number = text.substr(start, i - start);
     double value = 0.0;
-    const auto result = std::from_chars(number.data(), number.data() + number.size(), value,
-                                        std::chars_format::general);
+    const auto result = ReadDoubleChars(number.data(), number.data() + number.size(), value);
     if (result.ec == std::errc::result_out_of_range) {
         const long lead = LeadingExponent(text.substr(start, mantissaEnd - start), exponent);
         value = lead > 0 ? std::numeric_limits<double>::infinity() : 0.0;
@@ -174,11 +170,7 @@ std::string FormatFixed(double value, int decimals)
 {
     if (!std::isfinite(value))
         return {};
-    char buffer[400];  // the largest double has 309 integral digits
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, decimals);
-    if (result.ec != std::errc())
-        return {};
-    return std::string(buffer, result.ptr);
+    return WriteDoubleChars(value, Notation::Fixed, decimals);
 }
 
 std::string FormatInteger(std::int32_t value)

@@ -2,6 +2,7 @@
 
 #include "constants.h"
 #include "finite_value.h"
+#include "physics/special_functions.h"
 
 #include <cmath>
 
@@ -33,7 +34,8 @@ BesselProducts Products(double x)
         const double x2 = x * x;
         return {(1 + 1 / (8 * x2) + 27 / (128 * x2 * x2)) / (2 * x), (1 - 3 / (8 * x2) - 45 / (128 * x2 * x2)) / (2 * x)};
     }
-    return {std::cyl_bessel_i(0, x) * std::cyl_bessel_k(0, x), std::cyl_bessel_i(1, x) * std::cyl_bessel_k(1, x)};
+    const ModifiedBessel b = ModifiedBesselFunctions(x);
+    return {b.i0 * b.k0, b.i1 * b.k1};
 }
 
 // Ollendorff's function sqrt(I0 K0 / (I1 K1)): the sheath helix's velocity

@@ -1,5 +1,6 @@
 #include "solenoid.h"
 
+#include "physics/special_functions.h"
 #include "constants.h"
 #include "finite_value.h"
 
@@ -46,9 +47,8 @@ std::optional<double> NagaokaCoefficient(double diameterOverLength)
     const double hyp = std::hypot(x, 1.0);
     const double k = x / hyp;
     const double kp = 1.0 / hyp;  // from l, not sqrt(1 - k^2): short coils keep their digits
-    const double kk = std::comp_ellint_1(k);
-    const double ek = std::comp_ellint_2(k);
-    return FiniteValue(4.0 / (3.0 * kPi * kp) * ((kp * kp) / (k * k) * (kk - ek) + ek - k));
+    const CompleteElliptic integrals = CompleteEllipticIntegrals(k, kp);
+    return FiniteValue(4.0 / (3.0 * kPi * kp) * ((kp * kp) / (k * k) * integrals.difference + integrals.second - k));
 }
 
 namespace {
