@@ -3,6 +3,7 @@
 #   install-deps.sh run    building and running the program
 #   install-deps.sh test   the same, and the tools of the test suite and the benchmarks
 #   install-deps.sh package  the same as run, and what builds and checks the Debian package
+#   install-deps.sh windows  the same as run, and the cross compiler for Windows, wine and groff
 set -euo pipefail
 
 run=(
@@ -21,10 +22,14 @@ test=(
 package=(
   dpkg-dev lintian appstream desktop-file-utils
 )
+windows=(
+  g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 wine wine64 groff-base
+)
 
 packages=("${run[@]}")
 [ "${1:-run}" = test ] && packages+=("${test[@]}")
 [ "${1:-run}" = package ] && packages+=("${package[@]}")
+[ "${1:-run}" = windows ] && packages+=("${windows[@]}")
 
 missing=()
 for p in "${packages[@]}"; do

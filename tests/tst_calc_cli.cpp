@@ -23,10 +23,18 @@ struct Outcome {
     QByteArray err;
 };
 
+// The program under test: this build's, or the one COILAB_CALC names (with
+// COILAB_CALC_RUNNER to start it, as wine starts the Windows build).
+QString Program() { return qEnvironmentVariable("COILAB_CALC", QStringLiteral(COILAB_CALC_PATH)); }
+
 Outcome Calc(const QStringList& args)
 {
     QProcess p;
-    p.start(QStringLiteral(COILAB_CALC_PATH), args);
+    const QString runner = qEnvironmentVariable("COILAB_CALC_RUNNER");
+    if (runner.isEmpty())
+        p.start(Program(), args);
+    else
+        p.start(runner, QStringList{Program()} + args);
     Outcome o;
     if (!p.waitForFinished(30000) || p.exitStatus() != QProcess::NormalExit) {
         p.kill();
@@ -164,7 +172,9 @@ private slots:
     void initTestCase()
     {
         coilab::test::PinLocaleFromEnvironment();
-        QVERIFY2(QFileInfo(QStringLiteral(COILAB_CALC_PATH)).isExecutable(), COILAB_CALC_PATH);
+        const QFileInfo program(Program());
+        QVERIFY2(qEnvironmentVariableIsEmpty("COILAB_CALC_RUNNER") ? program.isExecutable() : program.isFile(),
+                 qPrintable(Program()));
         QVERIFY2(!qEnvironmentVariable("COILAB_TEST_DATA").isEmpty(), "run through ctest: COILAB_TEST_DATA names the reports");
     }
 

@@ -1,6 +1,8 @@
 #include "qt_platform.h"
 
 #include "qt_printer_device.h"
+#include "report/file_errors.h"
+#include "system_names.h"
 
 #include <QClipboard>
 #include <QFileDialog>
@@ -128,7 +130,12 @@ std::optional<std::string> QtPlatform::ChooseFile(const FileDialogOptions& optio
         return std::nullopt;
     if (options.chosenFilter)
         *options.chosenFilter = static_cast<int>(std::max<qsizetype>(0, filters.indexOf(dialog.selectedNameFilter())));
-    return dialog.selectedFiles().first().toStdString();
+    // the system's bytes for the name, also where they are not UTF-8
+    const QString chosen = dialog.selectedFiles().first();
+    const std::optional<std::string> path = SystemPathOf(chosen);
+    if (!path)
+        ShowMessage(report::FileErrorMessage(report::FileError::BadPath, chosen.toStdString()), MessageIcon::Warning);
+    return path;
 }
 
 namespace {

@@ -11,6 +11,7 @@
 #include "menu_template.h"
 #include "report/report_commands.h"
 #include "report/report_text.h"
+#include "ui/desktop/system_names.h"
 #include "resource.h"
 #include "form/tuning.h"
 #include "form/turns.h"
@@ -181,7 +182,7 @@ report::ReportContext CCoilabDlg::ReportContextNow()
             platform_,
             Language,
             ReportFileName,
-            [this](const std::string& title) { setWindowTitle(QString::fromStdString(title)); },
+            [this](const std::string& title) { setWindowTitle(QFile::decodeName(QByteArray::fromStdString(title))); },
             [this] { RefreshGraph(); },
             QCoreApplication::applicationName().toStdString()};
 }
@@ -208,8 +209,7 @@ void CCoilabDlg::OpenReport(const std::string& path)
 {
     report::ReportContext context = OpeningContext();
     // the name's bytes as the system gave them, whatever their encoding
-    const QString name = QFile::decodeName(QByteArray::fromStdString(path));
-    report::OpenReportFile(context, QFile::encodeName(QFileInfo(name).absoluteFilePath()).toStdString());
+    report::OpenReportFile(context, AbsoluteSystemPath(path));
 }
 
 void CCoilabDlg::OnFileSave()
