@@ -6,6 +6,7 @@ set -uo pipefail
 cd "$(dirname "$0")/.."
 build=$1
 jobs=${2:-2}
+bash scripts/lint_headers.sh . || exit 1
 log=$(mktemp)
 trap 'rm -f "$log"' EXIT
 run-clang-tidy-14 -quiet -p "$build" -j "$jobs" "$PWD/(core|report|graph|ui|cli|tests|bench)/.*\.cpp$" >"$log" 2>&1

@@ -42,6 +42,12 @@ bool QtPlatform::OpenDocument(const std::string& pathOrAddress)
 
 void QtPlatform::OpenAddress(const std::string& address, std::function<void(bool)> done)
 {
+    if (opener_.isEmpty()) {  // the shell's own verdict, told once the caller has gone on
+        const bool opened = QDesktopServices::openUrl(QUrl(QString::fromStdString(address)));
+        QMetaObject::invokeMethod(QCoreApplication::instance(), [done = std::move(done), opened] { done(opened); },
+                                  Qt::QueuedConnection);
+        return;
+    }
     // The opener's own verdict: it exits with 0 only when a program took the address.
     auto* opener = new QProcess(QCoreApplication::instance());
     auto answer = std::make_shared<std::function<void(bool)>>(std::move(done));

@@ -11,6 +11,7 @@
 #include "menu_template.h"
 #include "report/report_commands.h"
 #include "report/report_text.h"
+#include "ui/desktop/desktop_choices.h"
 #include "ui/desktop/system_names.h"
 #include "resource.h"
 #include "form/tuning.h"
@@ -143,7 +144,7 @@ void CCoilabDlg::OnAbout()
 void CCoilabDlg::OnCalculator()
 {
     // the desktop's calculator, the first installed of the common ones; a failure shows nothing
-    platform_.StartFirstProgram({"gnome-calculator", "kcalc", "mate-calc", "galculator", "xcalc"});
+    platform_.StartFirstProgram(CalculatorPrograms());
 }
 
 void CCoilabDlg::OnHelpCommand()
