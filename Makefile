@@ -1,8 +1,10 @@
 # make run    installs what building and running needs, builds the program and starts Coilab
-# make test   installs the test tools too, then the whole suite: plain, fuzz (engine file by file), and under the sanitizers
+# make test   installs the test tools too, then the whole suite: plain, fuzz (engine file by file), under the sanitizers, and the Windows build under wine
 # make bench  the benchmarks (graph and analysis costs, start-up time against an empty Qt window)
 # make lint   clang-tidy over the compile database (bugprone, performance, static analyser)
-# make cross  the engine and coilab-calc with em++ (build-wasm, run by node) and MinGW-w64 (build-mingw), as a check
+# make cross  the engine and coilab-calc with em++ (build-wasm, run by node) and MinGW-w64 (make windows), as a check
+# make windows  coilab-calc.exe cross-built with MinGW-w64, in build-windows/coilab-calc-VERSION-win64.zip
+# make test-windows  the Windows build's tests under wine (part of make test)
 # make package  the Debian package of both programs (build-package/coilab_*.deb, built as the tests build, stripped), checked by lintian
 BUILD_DIR ?= build
 SANITIZE_DIR ?= build-sanitize
@@ -10,7 +12,7 @@ FUZZ_DIR ?= build-fuzz
 LINT_DIR ?= build-lint
 PACKAGE_DIR ?= build-package
 WASM_DIR ?= build-wasm
-MINGW_DIR ?= build-mingw
+WINDOWS_DIR ?= build-windows
 JOBS ?= $(shell nproc)
 FUZZ_SECONDS ?= 30
 
@@ -26,7 +28,7 @@ LAUNCHER := $(if $(shell command -v ccache 2>/dev/null),-DCMAKE_CXX_COMPILER_LAU
 CONFIGURE = cmake --log-level=WARNING -Wno-dev $(GENERATOR) $(LAUNCHER) -DCOILAB_WERROR=ON
 PLAIN = $(CONFIGURE) -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo
 
-.PHONY: deps deps-test deps-package deps-cross cross build run test test-plain test-fuzz test-sanitize bench lint package clean
+.PHONY: deps deps-test deps-package deps-cross deps-windows cross windows test-windows windows-icon build run test test-plain test-fuzz test-sanitize bench lint package clean
 
 deps:
 	@bash scripts/install-deps.sh run
@@ -49,6 +51,28 @@ cross: deps-cross
 	NODE_PATH=/usr/share/nodejs cmake --build $(WASM_DIR) -j$(JOBS) --target coilab_core coilab-calc
 	$(CROSS) -S . -B $(MINGW_DIR) -DCMAKE_TOOLCHAIN_FILE=cmake/toolchains/mingw-w64.cmake
 	cmake --build $(MINGW_DIR) -j$(JOBS) --target coilab_core coilab_cli
+deps-windows:
+	@bash scripts/install-deps.sh windows
+
+# the icon drawn by the Linux build's own tool, for the Windows build's resources
+WINDOWS_ICON = $(CURDIR)/$(WINDOWS_DIR)/coilab.ico
+windows-icon: deps-windows
+	$(PLAIN)
+	cmake --build $(BUILD_DIR) -j$(JOBS) --target coilab_render_icons
+	mkdir -p $(WINDOWS_DIR)
+	$(BUILD_DIR)/ui/coilab_render_icons res/icon_128.svg $(WINDOWS_ICON) 16 24 32 48 64 128 256
+
+windows: windows-icon
+	$(CONFIGURE) -S . -B $(WINDOWS_DIR) -DCMAKE_BUILD_TYPE=Release \
+	    -DCMAKE_TOOLCHAIN_FILE=$(CURDIR)/cmake/toolchains/mingw-w64.cmake -DCOILAB_ENGINE_ONLY=ON \
+	    -DCOILAB_WINDOWS_ICON=$(WINDOWS_ICON) -DCOILAB_HOST_BUILD=$(CURDIR)/$(BUILD_DIR)
+	cmake --build $(WINDOWS_DIR) -j$(JOBS)
+	@ls $(WINDOWS_DIR)/coilab-calc-*-win64.zip
+
+# after test-plain, whose tst_calc_cli runs the Windows program's case table too
+test-windows: windows
+	cmake --build $(BUILD_DIR) -j$(JOBS) --target tst_calc_cli
+	ctest --test-dir $(WINDOWS_DIR) --output-on-failure
 
 build: deps
 	@$(PLAIN)
@@ -75,7 +99,7 @@ test-sanitize: deps-test
 	cmake --build $(SANITIZE_DIR) -j$(JOBS)
 	ctest --test-dir $(SANITIZE_DIR) --output-on-failure -j$(JOBS)
 
-test: test-plain test-fuzz test-sanitize
+test: test-plain test-fuzz test-sanitize test-windows
 
 bench: deps-test
 	$(PLAIN) -DCOILAB_BENCH=ON
@@ -97,3 +121,4 @@ package: deps-package
 
 clean:
 	rm -rf $(BUILD_DIR) $(SANITIZE_DIR) $(FUZZ_DIR) $(LINT_DIR) $(PACKAGE_DIR) $(WASM_DIR) $(MINGW_DIR)
+	rm -rf $(BUILD_DIR) $(SANITIZE_DIR) $(FUZZ_DIR) $(LINT_DIR) $(PACKAGE_DIR) $(WINDOWS_DIR)

@@ -1,13 +1,15 @@
 // coilab-calc: Coilab's engine on the command line.
 #include "run.h"
+#include "system_streams.h"
 
+#include <string>
 #include <string_view>
 #include <vector>
 
 int main(int argc, char** argv)
 {
-    std::vector<std::string_view> args;
-    for (int i = 1; i < argc; ++i)
-        args.emplace_back(argv[i]);
+    coilab::cli::UseByteStreams();
+    const std::vector<std::string> arguments = coilab::cli::ProgramArguments(argc, argv);
+    const std::vector<std::string_view> args(arguments.begin(), arguments.end());
     return coilab::cli::Run(args, stdout, stderr);
 }

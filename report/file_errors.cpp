@@ -1,59 +1,6 @@
 #include "file_errors.h"
 
-#include "file_paths.h"
-
-#include <cerrno>
-#include <sys/stat.h>
-
 namespace coilab::report {
-
-FileError FileErrorFromErrno(int error)
-{
-    switch (error) {
-    case ENOENT:
-        return FileError::NotFound;
-    case ENOTDIR:
-    case ENAMETOOLONG:
-    case ELOOP:
-    case EINVAL:
-        return FileError::BadPath;
-    case EMFILE:
-    case ENFILE:
-        return FileError::TooManyOpenFiles;
-    case EACCES:
-    case EPERM:
-    case EROFS:
-    case EISDIR:
-        return FileError::AccessDenied;
-    case EBADF:
-        return FileError::InvalidHandle;
-    case EMLINK:
-        return FileError::DirectoryFull;
-    case ESPIPE:
-        return FileError::BadSeek;
-    case EIO:
-        return FileError::HardwareIo;
-    case ETXTBSY:
-    case EBUSY:
-        return FileError::SharingViolation;
-    case EWOULDBLOCK:
-        return FileError::LockingViolation;
-    case ENOSPC:
-    case EDQUOT:
-    case EFBIG:
-        return FileError::DiskFull;
-    default:
-        return FileError::Generic;
-    }
-}
-
-FileError OpenFileError(const std::string& path, int error)
-{
-    if (error != ENOENT)
-        return FileErrorFromErrno(error);
-    struct stat st {};
-    return ::stat(FolderOf(path).c_str(), &st) == 0 && S_ISDIR(st.st_mode) ? FileError::NotFound : FileError::BadPath;
-}
 
 namespace {
 

@@ -23,13 +23,6 @@ enum class FileError {
     EndOfFile,
 };
 
-// The cause behind an operating-system error number.
-FileError FileErrorFromErrno(int error);
-
-// The cause of a failure to open or create `path`: a missing folder is a
-// wrong path, a missing file in an existing folder is not found.
-FileError OpenFileError(const std::string& path, int error);
-
 // The message naming the path, e.g. "/home/a/bobina.txt was not found."
 std::string FileErrorMessage(FileError cause, const std::string& path);
 

@@ -2,10 +2,10 @@
 
 #include "app_texts.h"
 #include "cprinter.h"
-#include "file_paths.h"
+#include "files/file_layer.h"
+#include "files/file_paths.h"
 #include "report_reader.h"
 #include "report_text.h"
-#include "report_writer.h"
 
 namespace coilab::report {
 

@@ -4,12 +4,6 @@
 #include "form/coil_and_tuning.h"
 #include "numbers/number_text.h"
 
-#include <cerrno>
-#include <fcntl.h>
-#include <sys/file.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <cmath>
 #include <optional>
 #include <string_view>
@@ -40,26 +34,6 @@ constexpr int kLastLine = 17;
 // longer line is an error of its own, so that no file makes the reader hold
 // more than 17 such lines.
 constexpr std::size_t kMaxLineBytes = 8192;
-
-class FdSource : public ByteSource {
-public:
-    explicit FdSource(int fd) : fd_(fd) {}
-    long Read(char* buffer, std::size_t size, FileError& error) override
-    {
-        for (;;) {
-            const ssize_t n = ::read(fd_, buffer, size);
-            if (n >= 0)
-                return static_cast<long>(n);
-            if (errno != EINTR) {
-                error = FileErrorFromErrno(errno);
-                return -1;
-            }
-        }
-    }
-
-private:
-    int fd_;
-};
 
 // Lines without their line ends (LF or CR LF); a last line needs none.
 class LineReader {
@@ -180,8 +154,7 @@ ReadOutcome ReadReportFile(Form& form, Platform& platform, const std::string& pa
                            const std::function<void()>& refreshGraph)
 {
     // A device or a pipe is no report: refused before anything is emptied.
-    struct stat chosen {};
-    if (::stat(path.c_str(), &chosen) == 0 && !S_ISREG(chosen.st_mode) && !S_ISDIR(chosen.st_mode)) {
+    if (IsSpecialFile(path)) {
         Warn(platform, NotAReportMessage(path));
         return ReadOutcome::OpenFailed;
     }
@@ -192,33 +165,12 @@ ReadOutcome ReadReportFile(Form& form, Platform& platform, const std::string& pa
     if (refreshGraph)
         refreshGraph();
 
-    // Without blocking: a named pipe that nobody writes would hold the open for ever.
-    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    std::optional<std::string> failure;
-    if (fd < 0) {
-        failure = FileErrorMessage(OpenFileError(path, errno), path);
-    } else {
-        struct stat st {};
-        if (::fstat(fd, &st) != 0)
-            failure = FileErrorMessage(FileErrorFromErrno(errno), path);
-        else if (S_ISDIR(st.st_mode))
-            failure = FileErrorMessage(FileError::AccessDenied, path);
-        else if (!S_ISREG(st.st_mode))  // a device, pipe or socket: nothing a report could be
-            failure = NotAReportMessage(path);
-        else if (::flock(fd, LOCK_EX | LOCK_NB) != 0)  // not while another program holds it
-            failure = FileErrorMessage(errno == EWOULDBLOCK ? FileError::SharingViolation : FileErrorFromErrno(errno),
-                                       path);
-    }
-    if (failure) {
-        if (fd >= 0)
-            ::close(fd);
-        Warn(platform, *failure);
+    const OpenedReport opened = OpenReportForReading(path);
+    if (!opened.source) {
+        Warn(platform, opened.failure);
         return ReadOutcome::OpenFailed;
     }
-    FdSource source(fd);
-    const ReadOutcome outcome = ReadReportLines(form, platform, source, path);
-    ::close(fd);
-    return outcome;
+    return ReadReportLines(form, platform, *opened.source, path);
 }
 
 }  // namespace coilab::report

@@ -2,23 +2,14 @@
 // Reading a saved report back into the Form: six fields from fixed lines,
 // each value after the colon of its line.
 
-#include "file_errors.h"
+#include "report/files/file_layer.h"
 #include "form/form.h"
 #include "platform.h"
 
-#include <cstddef>
 #include <functional>
 #include <string>
 
 namespace coilab::report {
-
-// Bytes of a file, a chunk at a time.
-class ByteSource {
-public:
-    virtual ~ByteSource() = default;
-    // Bytes read into `buffer`, 0 at the end, -1 on a read error (the cause in `error`).
-    virtual long Read(char* buffer, std::size_t size, FileError& error) = 0;
-};
 
 enum class ReadOutcome {
     Loaded,      // all six fields read

@@ -4,6 +4,7 @@
 #   install-deps.sh test   the same, and the tools of the test suite and the benchmarks
 #   install-deps.sh package  the same as run, and what builds and checks the Debian package
 #   install-deps.sh cross  the compilers of the cross check: Emscripten (and node) and MinGW-w64
+#   install-deps.sh windows  the same as run, and the cross compiler for Windows, wine and groff
 set -euo pipefail
 
 run=(
@@ -27,11 +28,15 @@ cross=(
   cmake ninja-build libboost-dev libfast-float-dev
   emscripten nodejs g++-mingw-w64-x86-64-posix
 )
+windows=(
+  g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 wine wine64 groff-base
+)
 
 packages=("${run[@]}")
 [ "${1:-run}" = test ] && packages+=("${test[@]}")
 [ "${1:-run}" = package ] && packages+=("${package[@]}")
 [ "${1:-run}" = cross ] && packages=("${cross[@]}")
+[ "${1:-run}" = windows ] && packages+=("${windows[@]}")
 
 missing=()
 for p in "${packages[@]}"; do

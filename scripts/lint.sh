@@ -6,10 +6,14 @@ set -uo pipefail
 cd "$(dirname "$0")/.."
 build=$1
 jobs=${2:-2}
+# the desktop seam: no Linux-only header in ui/ or graph/ outside ui/desktop/
+bash scripts/lint_headers.sh .
+seam=$?
 log=$(mktemp)
 trap 'rm -f "$log"' EXIT
 run-clang-tidy-14 -quiet -p "$build" -j "$jobs" "$PWD/(core|report|graph|ui|cli|tests|bench)/.*\.cpp$" >"$log" 2>&1
 status=$?
+[ $seam -eq 0 ] || status=1
 # the layers: the physics and the design stand below the main window's Form
 layers=$(grep -n -E '#include "(form/|ui/|graph/|report/|cli/)' core/physics/*.[ch]* core/design/*.[ch]* core/numbers/*.[ch]* 2>/dev/null)
 if [ -n "$layers" ]; then

@@ -23,16 +23,18 @@ struct Outcome {
     QByteArray err;
 };
 
-// The native program, or with COILAB_CALC_JS its WebAssembly build (make cross) run by node.
-QString CalcJs() { return qEnvironmentVariable("COILAB_CALC_JS"); }
+// The program under test: this build's, or the one COILAB_CALC names (with
+// COILAB_CALC_RUNNER to start it, as wine starts the Windows build).
+QString Program() { return qEnvironmentVariable("COILAB_CALC", QStringLiteral(COILAB_CALC_PATH)); }
 
 Outcome Calc(const QStringList& args)
 {
     QProcess p;
-    if (CalcJs().isEmpty())
-        p.start(QStringLiteral(COILAB_CALC_PATH), args);
+    const QString runner = qEnvironmentVariable("COILAB_CALC_RUNNER");
+    if (runner.isEmpty())
+        p.start(Program(), args);
     else
-        p.start(QStringLiteral("node"), QStringList{CalcJs()} + args);
+        p.start(runner, QStringList{Program()} + args);
     Outcome o;
     if (!p.waitForFinished(30000) || p.exitStatus() != QProcess::NormalExit) {
         p.kill();
@@ -170,10 +172,9 @@ private slots:
     void initTestCase()
     {
         coilab::test::PinLocaleFromEnvironment();
-        if (CalcJs().isEmpty())
-            QVERIFY2(QFileInfo(QStringLiteral(COILAB_CALC_PATH)).isExecutable(), COILAB_CALC_PATH);
-        else
-            QVERIFY2(QFileInfo(CalcJs()).isFile(), qPrintable(CalcJs()));
+        const QFileInfo program(Program());
+        QVERIFY2(qEnvironmentVariableIsEmpty("COILAB_CALC_RUNNER") ? program.isExecutable() : program.isFile(),
+                 qPrintable(Program()));
         QVERIFY2(!qEnvironmentVariable("COILAB_TEST_DATA").isEmpty(), "run through ctest: COILAB_TEST_DATA names the reports");
     }
 

@@ -5,6 +5,10 @@
 
 #include <QtTest/QtTest>
 
+#include <atomic>
+#include <thread>
+#include <vector>
+
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <fcntl.h>
@@ -233,6 +237,75 @@ private slots:
         QCOMPARE(test::Texts(b.form, "Turns; CapacitanceMin"),
                  reset ? QStringLiteral("Turns=; CapacitanceMin=")  // the reset stays
                        : QStringLiteral("Turns=9; CapacitanceMin=9"));
+    }
+
+    // Readers share a report: one program reading it (a shared lock, as
+    // `flock -s` takes) does not stop another.
+    void readersShare_data()
+    {
+        QTest::addColumn<QString>("holder");
+        QTest::newRow("a shared lock held here") << "lock";
+        QTest::newRow("flock -s held by another process") << "flock -s";
+    }
+    void readersShare()
+    {
+        QFETCH(QString, holder);
+        QTemporaryDir dir;
+        const QString path = dir.filePath("report.txt");
+        QVERIFY(test::WriteBytes(path, test::Fixture("report_it.txt")));
+        int fd = -1;
+        QProcess flock;
+        if (holder == "lock") {
+            fd = ::open(path.toLocal8Bit().constData(), O_RDONLY);
+            QVERIFY(fd >= 0 && ::flock(fd, LOCK_SH) == 0);
+        } else {
+            if (QStandardPaths::findExecutable("flock").isEmpty())
+                QSKIP("no flock program here");
+            flock.start("flock", {"-s", path, "sleep", "30"});
+            QVERIFY(flock.waitForStarted());
+            // held once an exclusive lock can no longer be had
+            const int probe = ::open(path.toLocal8Bit().constData(), O_RDONLY);
+            QVERIFY(probe >= 0);
+            const auto held = [probe] {
+                if (::flock(probe, LOCK_EX | LOCK_NB) != 0)
+                    return true;
+                ::flock(probe, LOCK_UN);  // not yet: let it go again
+                return false;
+            };
+            QTRY_VERIFY(held());
+            ::close(probe);
+        }
+        const auto release = qScopeGuard([&] {
+            if (fd >= 0)
+                ::close(fd);
+            flock.kill();
+            flock.waitForFinished();
+        });
+        test::ReportBench b;
+        QCOMPARE(ReadReportFile(b.form, b.platform, path.toStdString(), {}), ReadOutcome::Loaded);
+        QCOMPARE(b.LastMessage(), QString());
+        QCOMPARE(test::Texts(b.form, kSix), kLoaded);
+    }
+
+    // Many readers of one report at once: none is refused.
+    void parallelReaders()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("report.txt");
+        QVERIFY(test::WriteBytes(path, test::Fixture("report_it.txt")));
+        std::atomic<int> refused{0};
+        std::vector<std::thread> readers;
+        for (int t = 0; t < 8; ++t)
+            readers.emplace_back([&] {
+                for (int i = 0; i < 50; ++i) {
+                    test::ReportBench b;
+                    if (ReadReportFile(b.form, b.platform, path.toStdString(), {}) != ReadOutcome::Loaded)
+                        ++refused;
+                }
+            });
+        for (std::thread& t : readers)
+            t.join();
+        QCOMPARE(refused.load(), 0);
     }
 
     // Whatever a source holds, the reader asks for a bounded number of bytes.

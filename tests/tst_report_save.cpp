@@ -1,13 +1,14 @@
 // Saving reports: the bytes on disk, the confirmation and title, and every
 // failure leaving an existing report as it was.
 #include "report/report_commands.h"
-#include "report/report_writer.h"
+#include "report/files/file_layer.h"
 #include "support/report_fixture.h"
 
 #include <QtTest/QtTest>
 
 #include <csignal>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -183,33 +184,66 @@ private slots:
         }
     }
 
-    // A folder the user may not write, a report the user may: written in place.
+    // A folder the user may not write, a report the user may: written in
+    // place. The room is taken before the old bytes are touched, and any
+    // failure leaves the old report whole.
+    void writableFileInAFolderThatIsNot_data()
+    {
+        QTest::addColumn<QByteArray>("old");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("fault");  // "", "limit N", "eio N", "enospc N"
+        QTest::addColumn<int>("stage");
+        QTest::addColumn<int>("cause");
+        const QByteArray report = test::Fixture("report_en.txt");
+        const QByteArray longer = report + report;
+        QTest::newRow("a shorter report") << report << QByteArray("new") << "" << int(WriteResult::Written) << int(FileError::Generic);
+        QTest::newRow("a longer report") << QByteArray("old") << report << "" << int(WriteResult::Written) << int(FileError::Generic);
+        // the file may not grow past 1000 bytes: the longer report does not fit
+        QTest::newRow("no room for a longer report") << report << longer << "limit 1000" << int(WriteResult::WriteFailed) << int(FileError::DiskFull);
+        QTest::newRow("disk full in the middle") << report << longer << "enospc 100" << int(WriteResult::WriteFailed) << int(FileError::DiskFull);
+        QTest::newRow("I/O error in the middle") << report << QByteArray("new, shorter") << "eio 5" << int(WriteResult::WriteFailed) << int(FileError::HardwareIo);
+        QTest::newRow("I/O error at the end") << report << longer << QString("eio %1").arg(longer.size()) << int(WriteResult::WriteFailed) << int(FileError::HardwareIo);
+    }
     void writableFileInAFolderThatIsNot()
     {
+        QFETCH(QByteArray, old);
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, fault);
+        QFETCH(int, stage);
+        QFETCH(int, cause);
         QTemporaryDir dir;
         QVERIFY(::chmod(dir.path().toLocal8Bit().constData(), 0755) == 0);  // another user may pass through
         const QString folder = dir.filePath("locked");
         QVERIFY(QDir(dir.path()).mkdir("locked"));
         const QString path = folder + "/r.txt";
-        QVERIFY(test::WriteBytes(path, "old report, longer than the new one"));
+        QVERIFY(test::WriteBytes(path, old));
         QVERIFY(::chmod(path.toLocal8Bit().constData(), 0666) == 0);
         QVERIFY(::chmod(folder.toLocal8Bit().constData(), 0555) == 0);
         const auto restore = qScopeGuard([&] { ::chmod(folder.toLocal8Bit().constData(), 0755); });
 
+        const QStringList f = fault.split(' ');
+        const auto save = [&] {
+            std::optional<FileSizeLimit> limit;
+            if (f[0] == "limit")
+                limit.emplace(f[1].toULong());
+            if (f[0] == "eio" || f[0] == "enospc")
+                InjectWriteFault(WriteFault{f[1].toULong(), f[0] == "eio" ? EIO : ENOSPC});
+            const WriteResult r = WriteFileReplacing(path.toStdString(), bytes.toStdString());
+            InjectWriteFault(std::nullopt);
+            return r;
+        };
         WriteResult result;
         if (::geteuid() != 0) {
-            result = WriteFileReplacing(path.toStdString(), "new");
+            result = save();
         } else {
             // root writes any folder: save as a user who cannot, in a child process
             int pipe[2];
             QVERIFY(::pipe(pipe) == 0);
             const pid_t child = ::fork();
             if (child == 0) {
-                WriteResult r{WriteResult::CreateFailed, FileError::Generic};
+                WriteResult r{WriteResult::CreateFailed, FileError::EndOfFile};  // cannot be arranged
                 if (::setgid(65534) == 0 && ::setuid(65534) == 0 && ::access(folder.toLocal8Bit().constData(), W_OK) != 0)
-                    r = WriteFileReplacing(path.toStdString(), "new");
-                else
-                    r.cause = FileError::InvalidHandle;  // cannot be arranged
+                    r = save();
                 (void)!::write(pipe[1], &r, sizeof r);
                 ::_exit(0);
             }
@@ -217,11 +251,12 @@ private slots:
             QVERIFY(::read(pipe[0], &result, sizeof result) == ssize_t(sizeof result));
             ::close(pipe[0]);
             ::waitpid(child, nullptr, 0);
-            if (result.stage == WriteResult::CreateFailed && result.cause == FileError::InvalidHandle)
+            if (result.stage == WriteResult::CreateFailed && result.cause == FileError::EndOfFile)
                 QSKIP("running as root, and no user without write permission could be taken on");
         }
-        QCOMPARE(result.stage, WriteResult::Written);
-        QCOMPARE(test::ReadBytes(path), QByteArray("new"));
+        QCOMPARE(int(result.stage), stage);
+        QCOMPARE(int(result.cause), cause);
+        QCOMPARE(test::ReadBytes(path), stage == int(WriteResult::Written) ? bytes : old);  // byte for byte
         QCOMPARE(Entries(folder), QStringList{"r.txt"});
     }
 
@@ -254,6 +289,8 @@ private slots:
         // never waits for a reader that does not come
         QTest::newRow("a named pipe nobody reads") << "fifo" << "An unknown error occurred while accessing %1." << int(MessageIcon::Warning);
         QTest::newRow("links in a circle") << "loop" << "%1 contains an incorrect path." << int(MessageIcon::Warning);
+        // readers share a report, a writer waits for none of them and excludes them all
+        QTest::newRow("a reader holds the report") << "reading" << "Encountered a sharing violation while accessing %1." << int(MessageIcon::Warning);
     }
     void failures()
     {
@@ -267,7 +304,7 @@ private slots:
             path = dir.filePath("missing/bobina.txt");
         else if (kind == "folder")
             QVERIFY(QDir(dir.path()).mkdir("bobina.txt"));
-        else if (kind == "full")
+        else if (kind == "full" || kind == "reading")
             QVERIFY(test::WriteBytes(path, old));
         else if (kind == "devfull")
             path = "/dev/full";
@@ -278,6 +315,15 @@ private slots:
             QVERIFY(::symlink("bobina.txt", dir.filePath("b.txt").toLocal8Bit().constData()) == 0);
         }
 
+        int reader = -1;
+        if (kind == "reading") {
+            reader = ::open(path.toLocal8Bit().constData(), O_RDONLY);
+            QVERIFY(reader >= 0 && ::flock(reader, LOCK_SH) == 0);
+        }
+        const auto release = qScopeGuard([&] {
+            if (reader >= 0)
+                ::close(reader);
+        });
         test::ReportBench b;
         b.reportFileName = "before.txt";
         test::Fill(b.form, test::kExampleResults);
@@ -295,7 +341,7 @@ private slots:
         // nothing becomes current
         QCOMPARE(b.title, QStringLiteral("(start)"));
         QCOMPARE(QString::fromStdString(b.reportFileName), QStringLiteral("before.txt"));
-        if (kind == "full") {
+        if (kind == "full" || kind == "reading") {
             QCOMPARE(test::ReadBytes(path), old);  // byte for byte
             QCOMPARE(Entries(dir.path()), QStringList{"bobina.txt"});
         }

@@ -2,6 +2,7 @@
 #include "coilab_version.h"
 #include "ui/main_dialog/program_options.h"
 #include "ui/main_dialog/quick_start.h"
+#include "ui/desktop/desktop_choices.h"
 #include "ui/desktop/toolkit_style.h"
 
 #include <QApplication>
@@ -14,8 +15,7 @@
 int main(int argc, char** argv)
 {
     // the program's own options first: --help and --version need no display
-    const coilab::Language language =
-        coilab::ui::TerminalLanguage(std::getenv("LC_ALL"), std::getenv("LC_MESSAGES"), std::getenv("LANG"));
+    const coilab::Language language = coilab::ui::SessionLanguage();
     const coilab::ui::ProgramOptions options =
         coilab::ui::ReadProgramOptions(std::vector<std::string>(argv + 1, argv + argc), language);
     switch (options.action) {

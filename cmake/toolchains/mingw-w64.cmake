@@ -1,14 +1,13 @@
-# Windows (x86-64) with Debian's MinGW-w64, the POSIX threads flavour:
-#   cmake -S . -B build-mingw -DCMAKE_TOOLCHAIN_FILE=cmake/toolchains/mingw-w64.cmake -DCOILAB_ENGINE_ONLY=ON
+# Cross-compiling for 64-bit Windows with Debian's MinGW-w64 (g++-mingw-w64-x86-64-posix).
+#   cmake -DCMAKE_TOOLCHAIN_FILE=cmake/toolchains/mingw-w64.cmake ...
 set(CMAKE_SYSTEM_NAME Windows)
 set(CMAKE_SYSTEM_PROCESSOR x86_64)
-set(CMAKE_C_COMPILER x86_64-w64-mingw32-gcc-posix)
-set(CMAKE_CXX_COMPILER x86_64-w64-mingw32-g++-posix)
-set(CMAKE_RC_COMPILER x86_64-w64-mingw32-windres)
-set(CMAKE_FIND_ROOT_PATH /usr/x86_64-w64-mingw32)
+set(COILAB_MINGW_PREFIX x86_64-w64-mingw32)
+set(CMAKE_C_COMPILER ${COILAB_MINGW_PREFIX}-gcc-posix)
+set(CMAKE_CXX_COMPILER ${COILAB_MINGW_PREFIX}-g++-posix)
+set(CMAKE_RC_COMPILER ${COILAB_MINGW_PREFIX}-windres)
+set(CMAKE_FIND_ROOT_PATH /usr/${COILAB_MINGW_PREFIX})
 set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
 set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
-# the C and C++ runtimes inside the program: it runs without MinGW's DLLs beside it
-set(CMAKE_EXE_LINKER_FLAGS_INIT "-static")

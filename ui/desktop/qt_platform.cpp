@@ -1,6 +1,8 @@
 #include "qt_platform.h"
 
 #include "qt_printer_device.h"
+#include "report/file_errors.h"
+#include "system_names.h"
 
 #include <QClipboard>
 #include <QFileDialog>
@@ -40,6 +42,12 @@ bool QtPlatform::OpenDocument(const std::string& pathOrAddress)
 
 void QtPlatform::OpenAddress(const std::string& address, std::function<void(bool)> done)
 {
+    if (opener_.isEmpty()) {  // the shell's own verdict, told once the caller has gone on
+        const bool opened = QDesktopServices::openUrl(QUrl(QString::fromStdString(address)));
+        QMetaObject::invokeMethod(QCoreApplication::instance(), [done = std::move(done), opened] { done(opened); },
+                                  Qt::QueuedConnection);
+        return;
+    }
     // The opener's own verdict: it exits with 0 only when a program took the address.
     auto* opener = new QProcess(QCoreApplication::instance());
     auto answer = std::make_shared<std::function<void(bool)>>(std::move(done));
@@ -128,7 +136,12 @@ std::optional<std::string> QtPlatform::ChooseFile(const FileDialogOptions& optio
         return std::nullopt;
     if (options.chosenFilter)
         *options.chosenFilter = static_cast<int>(std::max<qsizetype>(0, filters.indexOf(dialog.selectedNameFilter())));
-    return dialog.selectedFiles().first().toStdString();
+    // the system's bytes for the name, also where they are not UTF-8
+    const QString chosen = dialog.selectedFiles().first();
+    const std::optional<std::string> path = SystemPathOf(chosen);
+    if (!path)
+        ShowMessage(report::FileErrorMessage(report::FileError::BadPath, chosen.toStdString()), MessageIcon::Warning);
+    return path;
 }
 
 namespace {

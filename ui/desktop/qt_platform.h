@@ -2,6 +2,7 @@
 // The desktop services over Qt: message boxes, the default programs for
 // documents and addresses, the clipboard and starting programs.
 
+#include "desktop_choices.h"
 #include "platform.h"
 
 #include <QPointer>
@@ -31,12 +32,13 @@ public:
     // The patterns of the same filter text, one for each name filter.
     static QStringList FilterPatterns(const std::string& filter);
 
-    // The desktop's opener of addresses, whose exit status tells whether it opened one.
+    // The desktop's opener of addresses, whose exit status tells whether it opened one;
+    // none (empty): the system's shell opens them.
     void SetOpener(const QString& program) { opener_ = program; }
 
 private:
     QPointer<QWidget> mainWindow_;
-    QString opener_ = QStringLiteral("xdg-open");
+    QString opener_ = AddressOpener();
 };
 
 }  // namespace coilab::ui

@@ -11,6 +11,8 @@
 #include "menu_template.h"
 #include "report/report_commands.h"
 #include "report/report_text.h"
+#include "ui/desktop/desktop_choices.h"
+#include "ui/desktop/system_names.h"
 #include "resource.h"
 #include "form/tuning.h"
 #include "form/turns.h"
@@ -142,7 +144,7 @@ void CCoilabDlg::OnAbout()
 void CCoilabDlg::OnCalculator()
 {
     // the desktop's calculator, the first installed of the common ones; a failure shows nothing
-    platform_.StartFirstProgram({"gnome-calculator", "kcalc", "mate-calc", "galculator", "xcalc"});
+    platform_.StartFirstProgram(CalculatorPrograms());
 }
 
 void CCoilabDlg::OnHelpCommand()
@@ -181,7 +183,7 @@ report::ReportContext CCoilabDlg::ReportContextNow()
             platform_,
             Language,
             ReportFileName,
-            [this](const std::string& title) { setWindowTitle(QString::fromStdString(title)); },
+            [this](const std::string& title) { setWindowTitle(QFile::decodeName(QByteArray::fromStdString(title))); },
             [this] { RefreshGraph(); },
             QCoreApplication::applicationName().toStdString()};
 }
@@ -208,8 +210,7 @@ void CCoilabDlg::OpenReport(const std::string& path)
 {
     report::ReportContext context = OpeningContext();
     // the name's bytes as the system gave them, whatever their encoding
-    const QString name = QFile::decodeName(QByteArray::fromStdString(path));
-    report::OpenReportFile(context, QFile::encodeName(QFileInfo(name).absoluteFilePath()).toStdString());
+    report::OpenReportFile(context, AbsoluteSystemPath(path));
 }
 
 void CCoilabDlg::OnFileSave()

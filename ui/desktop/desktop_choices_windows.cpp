@@ -1,0 +1,23 @@
+#include "desktop_choices.h"
+
+#ifndef WIN32_LEAN_AND_MEAN
+#define WIN32_LEAN_AND_MEAN
+#endif
+#include <windows.h>
+
+namespace coilab::ui {
+
+Language SessionLanguage()
+{
+    return PRIMARYLANGID(::GetUserDefaultUILanguage()) == LANG_ITALIAN ? Language::Italian : Language::English;
+}
+
+void PrepareFonts() {}
+
+std::jthread StartConnectingSessionBus() { return {}; }
+
+QString AddressOpener() { return {}; }
+
+std::vector<std::string> CalculatorPrograms() { return {"calc.exe"}; }
+
+}  // namespace coilab::ui
