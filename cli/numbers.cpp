@@ -96,17 +96,4 @@ std::string ExactText(double value)
     return Compact(std::string(buffer, r.ptr), value);
 }
 
-double TwelveDigits(double value)
-{
-    if (!std::isfinite(value) || value == 0)
-        return value;
-    char buffer[64];
-    const auto w = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific, 11);
-    if (w.ec != std::errc())
-        return value;
-    double rounded = value;
-    const auto r = std::from_chars(buffer, w.ptr, rounded, std::chars_format::scientific);
-    return r.ec == std::errc() ? rounded : value;
-}
-
 }  // namespace coilab::cli

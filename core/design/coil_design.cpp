@@ -1,8 +1,9 @@
 #include "coil_design.h"
 
+#include "design_checks.h"
+
 #include "form/coil_figures.h"
 #include "constants.h"
-#include "finite_value.h"
 #include "form/number_text.h"
 #include "physics/self_resonance.h"
 #include "physics/solenoid.h"
@@ -17,22 +18,11 @@ using namespace constants;
 
 namespace {
 
-// Whole turns hit an inductance when within this share of it.
-constexpr double kInductanceTolerance = 0.01;
 // The most turns a search tries.
 constexpr int kMostTurns = 100000;
 
 // A figure as the main window's field holds it (three decimals).
 double AsField(double value) { return ParseNumber(FormatNumber(value)); }
-
-bool JobReadable(const DesignJob& job)
-{
-    if (job.kind == DesignJob::Kind::Inductance)
-        return PositiveFinite(job.inductance) && PositiveFinite(job.frequencyKhz);
-    return PositiveFinite(job.lowestKhz) && PositiveFinite(job.highestKhz) && job.lowestKhz < job.highestKhz &&
-           PositiveFinite(job.capacitanceMax) && PositiveFinite(job.capacitanceMin) && job.capacitanceMin < job.capacitanceMax &&
-           job.stray >= 0 && std::isfinite(job.stray);
-}
 
 // One geometry (former, wire, pitch): the coil at any number of turns.
 class Geometry {
@@ -214,10 +204,9 @@ std::vector<double> PitchesFor(double bareDiameter, double overallDiameter)
 DesignOutcome DesignCoils(const DesignJob& job, const DesignStock& stock, const DesignProgress& progress)
 {
     DesignOutcome out;
-    if (!JobReadable(job))
+    if (!JobProblems(job).empty())
         return out;
-    if (stock.formers.empty() || stock.wires.empty() || !PositiveFinite(stock.longestWinding) ||
-        (stock.longestWire && !PositiveFinite(*stock.longestWire))) {
+    if (!StockProblems(stock).empty()) {
         out.status = DesignOutcome::Status::NoStock;
         return out;
     }

@@ -1,6 +1,7 @@
 #include "design_texts.h"
 
 #include "form/number_text.h"
+#include "present/fill.h"
 
 #include <initializer_list>
 
@@ -35,23 +36,6 @@ constexpr LocalText kOffInductance{"%1 % dall'induttanza voluta", "%1 % off the 
 constexpr LocalText kTopLost{"arriva solo a %1 kHz", "reaches only %1 kHz"};
 constexpr LocalText kThinWire{"filo sotto tre profondit\xC3\xA0 di penetrazione: il Q vero \xC3\xA8 pi\xC3\xB9 alto",
                               "wire under three skin depths: the true Q is higher"};
-
-// `pattern` with %1, %2 ... replaced, in one pass.
-std::string Fill(const LocalText& pattern, Language language, std::initializer_list<std::string> values)
-{
-    const std::string text = pattern.pick(language);
-    std::string out;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == '%' && i + 1 < text.size() && text[i + 1] >= '1' && text[i + 1] <= '9' &&
-            static_cast<std::size_t>(text[i + 1] - '1') < values.size()) {
-            out += *(values.begin() + (text[i + 1] - '1'));
-            ++i;
-        } else {
-            out += text[i];
-        }
-    }
-    return out;
-}
 
 std::string Notes(const CoilCandidate& c, const DesignJob& job, Language language)
 {

@@ -1,0 +1,21 @@
+#pragma once
+// Texts with blanks: "%1 at %2 kHz" filled with the values that belong there.
+
+#include "language.h"
+
+#include <initializer_list>
+#include <string>
+#include <string_view>
+
+namespace coilab {
+
+// The pattern with %1 ... %9 replaced by the values, in one pass, so that a
+// value's own "%2" stays as it is; a blank without its value stays too.
+std::string Fill(std::string_view pattern, std::initializer_list<std::string_view> values);
+
+inline std::string Fill(const LocalText& pattern, Language language, std::initializer_list<std::string_view> values)
+{
+    return Fill(pattern.pick(language), values);
+}
+
+}  // namespace coilab
