@@ -13,9 +13,9 @@ inline constexpr OptionSpec kFormerOption{"former", "MM", OptionKind::Decimal, D
 inline constexpr OptionSpec kWireOption{"wire", "MM", OptionKind::Decimal, Domain::AboveZero, true, nullptr, "wire_mm",
                                         {"diametro del filo [mm]", "the wire's diameter [mm]"}};
 inline constexpr OptionSpec kSpacingOption{
-    "spacing", "MM", OptionKind::Decimal, Domain::Any, false, "0", "spacing_mm",
-    {"spazio fra due spire [mm], di norma 0; sotto 0 le spire si sovrappongono",
-     "the gap between turns [mm], 0 unless given; below 0 the turns overlap"}};
+    "spacing", "MM", OptionKind::Decimal, Domain::Spacing, false, "0", "spacing_mm",
+    {"spazio fra due spire [mm], di norma 0; non sotto 0, dove le spire si sovrappongono",
+     "the gap between turns [mm], 0 unless given; not below 0, where the turns overlap"}};
 inline constexpr OptionSpec kStrayOption{"stray", "PF", OptionKind::Decimal, Domain::AtLeastZero, false, "0", "stray_pF",
                                          {"capacit\xC3\xA0 parassita in parallelo al condensatore [pF], di norma 0",
                                           "stray capacitance across the capacitor [pF], 0 unless given"}};

@@ -74,7 +74,9 @@ CommandLine ReadCommandLine(std::span<const std::string_view> args)
         } else if (StartsWith(arg, "--")) {
             const std::string_view body = arg.substr(2);
             const std::size_t equals = body.find('=');
-            if (equals != std::string_view::npos)
+            if (equals == 0)  // "--=5": no name to take the value, the whole is what was typed
+                line.options.push_back({std::string(arg), std::string(), std::string(body.substr(1))});
+            else if (equals != std::string_view::npos)
                 line.options.push_back({std::string(arg.substr(0, equals + 2)), std::string(body.substr(0, equals)),
                                         std::string(body.substr(equals + 1))});
             else

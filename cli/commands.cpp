@@ -1,5 +1,7 @@
 #include "commands.h"
 
+#include "numbers.h"
+
 #include <array>
 
 namespace coilab::cli {
@@ -25,6 +27,11 @@ const OptionSpec* FindOption(const CommandSpec& command, std::string_view name)
         if (o.name == name)
             return &o;
     return nullptr;
+}
+
+std::string FallbackText(const OptionSpec& option)
+{
+    return option.fallback ? std::string(option.fallback) : option.preset ? ExactText(*option.preset) : std::string();
 }
 
 }  // namespace coilab::cli

@@ -21,7 +21,13 @@ enum class OptionKind {
     Choice,   // one of the words in `choices`, apart by '|'
 };
 
-enum class Domain { Any, AboveZero, AtLeastZero, AtLeastOne };
+enum class Domain {
+    Any,
+    AboveZero,
+    AtLeastZero,
+    AtLeastOne,
+    Spacing,  // 0 or more: below 0 the turns overlap
+};
 
 struct OptionSpec {
     std::string_view name;  // without the dashes
@@ -31,9 +37,13 @@ struct OptionSpec {
     bool required;
     const char* fallback;   // the value when not given (nullptr: none)
     std::string_view key;   // the key a swept value is printed under where the record lacks it
-    LocalText help;
+    LocalText help;         // its %1 is the value when not given
     const char* choices = nullptr;
+    std::optional<double> preset = std::nullopt;  // the value when not given, where the engine keeps it
 };
+
+// The text an option takes when not given, or empty.
+std::string FallbackText(const OptionSpec& option);
 
 // One row's inputs: every option given or with a fallback, one value each.
 class Inputs {

@@ -1,6 +1,8 @@
 // design: the design window's search, from a band and its capacitor or an
 // inductance at a frequency, over the formers and wires given.
 #include "design/coil_design.h"
+#include "design/design_checks.h"
+#include "design/design_summary.h"
 #include "commands.h"
 #include "design/design_texts.h"
 #include "errors.h"
@@ -10,6 +12,8 @@
 #include "texts.h"
 
 #include <array>
+#include <memory>
+#include <string>
 
 namespace coilab::cli {
 
@@ -24,9 +28,10 @@ constexpr OptionSpec kDesignOptions[] = {
      {"capacit\xC3\xA0 massima del condensatore variabile [pF]", "the tuning capacitor's highest capacitance [pF]"}},
     {"cmin", "PF", OptionKind::Decimal, Domain::AboveZero, false, nullptr, "cmin_pF",
      {"capacit\xC3\xA0 minima del condensatore variabile [pF]", "the tuning capacitor's lowest capacitance [pF]"}},
-    {"stray", "PF", OptionKind::Decimal, Domain::AtLeastZero, false, "10", "stray_pF",
-     {"capacit\xC3\xA0 parassita in parallelo al condensatore [pF], di norma 10",
-      "stray capacitance across the capacitor [pF], 10 unless given"}},
+    {"stray", "PF", OptionKind::Decimal, Domain::AtLeastZero, false, nullptr, "stray_pF",
+     {"capacit\xC3\xA0 parassita in parallelo al condensatore [pF], di norma %1",
+      "stray capacitance across the capacitor [pF], %1 unless given"},
+     nullptr, kDefaultStray},
     {"inductance", "UH", OptionKind::Decimal, Domain::AboveZero, false, nullptr, "inductance_uH",
      {"oppure: l'induttanza voluta [\xC2\xB5H]", "or: the inductance wanted [\xC2\xB5H]"}},
     {"frequency", "KHZ", OptionKind::Decimal, Domain::AboveZero, false, nullptr, "frequency_kHz",
@@ -88,6 +93,12 @@ void CheckDesignGiven(const std::set<std::string_view>& given, Language language
     }
 }
 
+// Each of the design's entries by the option that gives it.
+constexpr std::array<std::string_view, kDesignEntries> kEntryOptions{
+    "low", "high", "cmax", "cmin", "stray", "inductance", "frequency", "formers", "wires", "longest", "longest-wire"};
+
+std::string OptionOf(DesignEntry entry) { return "--" + std::string(kEntryOptions[static_cast<std::size_t>(entry)]); }
+
 std::string Quoted(const std::vector<std::string>& parts)
 {
     std::string out;
@@ -96,32 +107,74 @@ std::string Quoted(const std::vector<std::string>& parts)
     return out;
 }
 
-void CheckStock(std::string_view option, const std::string& typed, const std::vector<std::string>& notUnderstood,
-                bool empty, Language language)
-{
-    if (!notUnderstood.empty())
-        Refuse(text::kNotUnderstood, language, {option, Quoted(notUnderstood)});
-    if (empty)
-        Refuse(text::kListsNothing, language, {option, typed});
-}
-
-void CheckDesignRow(const Inputs& in, Language language)
-{
-    if (in.Optional("low")) {
-        if (!(in.Number("high") > in.Number("low")))
-            Refuse(text::kHighNotAbove, language, {ExactText(in.Number("high")), ExactText(in.Number("low"))});
-        if (!(in.Number("cmin") < in.Number("cmax")))
-            Refuse(text::kCminNotBelow, language, {ExactText(in.Number("cmin")), ExactText(in.Number("cmax"))});
-    }
-    const FormerList formers = ReadFormerList(in.Text("formers"));
-    CheckStock("--formers", in.Text("formers"), formers.notUnderstood, formers.diameters.empty(), language);
-    const WireList wires = ReadWireList(in.Text("wires"));
-    CheckStock("--wires", in.Text("wires"), wires.notUnderstood, wires.wires.empty(), language);
-}
-
 Enamel EnamelNamed(const std::string& name)
 {
     return name == "bare" ? Enamel::Bare : name == "2" ? Enamel::Grade2 : Enamel::Grade1;
+}
+
+DesignJob JobOf(const Inputs& in)
+{
+    DesignJob job;
+    if (in.Optional("low")) {
+        job.kind = DesignJob::Kind::Band;
+        job.lowestKhz = in.Number("low");
+        job.highestKhz = in.Number("high");
+        job.capacitanceMax = in.Number("cmax");
+        job.capacitanceMin = in.Number("cmin");
+        job.stray = in.Number("stray");
+    } else {
+        job.kind = DesignJob::Kind::Inductance;
+        job.inductance = in.Number("inductance");
+        job.frequencyKhz = in.Number("frequency");
+    }
+    return job;
+}
+
+DesignStock StockOf(const Inputs& in, const FormerList& formers, const WireList& wires)
+{
+    DesignStock stock;
+    stock.formers = formers.diameters;
+    stock.wires = wires.wires;
+    stock.enamel = EnamelNamed(in.Text("enamel"));
+    stock.longestWinding = in.Number("longest");
+    stock.longestWire = in.Optional("longest-wire");
+    return stock;
+}
+
+// One row's job and stock, by the rules the search itself keeps.
+void CheckDesignRow(const Inputs& in, Language language)
+{
+    const DesignJob job = JobOf(in);
+    const FormerList formers = ReadFormerList(in.Text("formers"));
+    if (!formers.notUnderstood.empty())
+        Refuse(text::kNotUnderstood, language, {"--formers", Quoted(formers.notUnderstood)});
+    const WireList wires = ReadWireList(in.Text("wires"));
+    if (!wires.notUnderstood.empty())
+        Refuse(text::kNotUnderstood, language, {"--wires", Quoted(wires.notUnderstood)});
+    std::vector<DesignProblem> problems = JobProblems(job);
+    const std::vector<DesignProblem> stockProblems = StockProblems(StockOf(in, formers, wires));
+    problems.insert(problems.end(), stockProblems.begin(), stockProblems.end());
+    if (problems.empty())
+        return;
+    const DesignProblem p = problems.front();
+    const std::string option = OptionOf(p.entry);
+    switch (p.fault) {
+    case DesignFault::OutOfBound:  // the options' domains hold these back; here for the record
+        Refuse(BoundOf(p.entry) == EntryBound::Above ? text::kAboveZero : text::kAtLeastZero, language,
+               {option, ExactText(in.Optional(kEntryOptions[static_cast<std::size_t>(p.entry)]).value_or(0))});
+    case DesignFault::HighestNotAbove:
+        Refuse(text::kHighNotAbove, language, {ExactText(job.highestKhz), ExactText(job.lowestKhz)});
+    case DesignFault::CapacitorUpsideDown:
+        Refuse(text::kCminNotBelow, language, {ExactText(job.capacitanceMin), ExactText(job.capacitanceMax)});
+    case DesignFault::NothingListed:
+        Refuse(text::kListsNothing, language, {option, in.Text(kEntryOptions[static_cast<std::size_t>(p.entry)])});
+    case DesignFault::TooMany: {
+        const bool isFormers = p.entry == DesignEntry::Formers;
+        Refuse(isFormers ? text::kTooManyFormers : text::kTooManyWires, language,
+               {std::to_string(isFormers ? formers.diameters.size() : wires.wires.size()),
+                std::to_string(isFormers ? kMostFormers : kMostWires)});
+    }
+    }
 }
 
 Value Figure(double value) { return Value::Number(value, 3); }
@@ -154,26 +207,33 @@ Record CoilRecord(const CoilCandidate& c)
     };
 }
 
-// The table for the eye, with the design window's columns and roundings.
-TextTable CoilTable(const std::vector<CoilCandidate>& coils, const DesignJob& job, Language language)
+// The table for the eye, with the design window's columns and roundings, its
+// cells made row by row as they are printed.
+void AddTables(Result& result, std::shared_ptr<const DesignOutcome> outcome, std::size_t rows, const DesignJob& job,
+               Language language)
 {
-    TextTable t;
+    std::vector<int> columns;
     for (int column = 0; column < design_text::kColumns; ++column) {
         if (!design_text::ColumnApplies(column, job.kind))
             continue;
-        t.headers.push_back(design_text::ColumnHead(column, job.kind, language));
-        t.leftAligned.push_back(column == design_text::kWire || column == design_text::kSpacing ||
-                                column == design_text::kNotes);
+        columns.push_back(column);
+        result.textTable.headers.push_back(design_text::ColumnHead(column, job.kind, language));
+        result.textTable.leftAligned.push_back(column == design_text::kWire || column == design_text::kSpacing ||
+                                               column == design_text::kNotes);
     }
-    for (std::size_t i = 0; i < coils.size(); ++i) {
-        std::vector<std::string> row;
-        for (int column = 0; column < design_text::kColumns; ++column)
-            if (design_text::ColumnApplies(column, job.kind))
-                row.push_back(design_text::Cell(coils[i], static_cast<int>(i) + 1, column, job, language));
-        t.rows.push_back(std::move(row));
-    }
-    t.whenEmpty = text::kNoCoil.pick(language);
-    return t;
+    result.textTable.whenEmpty = text::kNoCoil.pick(language);
+    result.hasTable = true;
+    result.tableKeys = CoilRecord(CoilCandidate{});
+    result.table.count = rows;
+    result.table.record = [outcome](std::size_t i) { return CoilRecord(outcome->candidates[i]); };
+    result.table.cells = [outcome, columns, job, language](std::size_t i) {
+        std::vector<std::string> cells;
+        cells.reserve(columns.size());
+        for (int column : columns)
+            cells.push_back(
+                design_text::Cell(outcome->candidates[i], static_cast<int>(i) + 1, column, job, language));
+        return cells;
+    };
 }
 
 // The inductances that cover the band; none when the capacitor cannot.
@@ -184,32 +244,16 @@ Value Window(const std::optional<InductanceWindow>& w)
 
 Result RunDesign(const Inputs& in, Language language)
 {
-    DesignJob job;
-    const bool band = in.Optional("low").has_value();
-    if (band) {
-        job.kind = DesignJob::Kind::Band;
-        job.lowestKhz = in.Number("low");
-        job.highestKhz = in.Number("high");
-        job.capacitanceMax = in.Number("cmax");
-        job.capacitanceMin = in.Number("cmin");
-        job.stray = in.Number("stray");
-    } else {
-        job.kind = DesignJob::Kind::Inductance;
-        job.inductance = in.Number("inductance");
-        job.frequencyKhz = in.Number("frequency");
-    }
-    DesignStock stock;
-    stock.formers = ReadFormerList(in.Text("formers")).diameters;
-    stock.wires = ReadWireList(in.Text("wires")).wires;
-    stock.enamel = EnamelNamed(in.Text("enamel"));
-    stock.longestWinding = in.Number("longest");
-    stock.longestWire = in.Optional("longest-wire");
-    DesignOutcome o = DesignCoils(job, stock);
-    if (o.status != DesignOutcome::Status::Ready)
+    const DesignJob job = JobOf(in);
+    const bool band = job.kind == DesignJob::Kind::Band;
+    const DesignStock stock =
+        StockOf(in, ReadFormerList(in.Text("formers")), ReadWireList(in.Text("wires")));
+    auto o = std::make_shared<DesignOutcome>(DesignCoils(job, stock));
+    if (o->status != DesignOutcome::Status::Ready)
         throw NoAnswer{{text::kSearchFailed.pick(language)}};
+    const DesignOutcome& found = *o;
 
     Result result;
-    result.hasTable = true;
     Record& s = result.fields;
     if (band) {
         s.push_back({"low_kHz", Value::Number(job.lowestKhz)});
@@ -226,25 +270,29 @@ Result RunDesign(const Inputs& in, Language language)
         s.push_back({"longest_wire_m", Value::Number(*stock.longestWire)});
     s.push_back({"enamel", Value::Text(in.Text("enamel"))});
     if (band) {
-        s.push_back({"needed_ratio", Figure(o.neededRatio)});
-        s.push_back({"capacitor_ratio", Figure(o.capacitorRatio)});
-        s.push_back({"largest_parallel_pF", Figure(o.largestParallel)});
-        s.push_back({"coverable", Value::Flag(o.coverable)});
-        s.push_back({"top_reached_kHz", Figure(o.topReachedKhz)});
-        s.push_back({"inductance_window_uH", Window(o.window)});
-        s.push_back({"coil_inductance_window_uH", Window(o.coilWindow)});
+        s.push_back({"needed_ratio", Figure(found.neededRatio)});
+        s.push_back({"capacitor_ratio", Figure(found.capacitorRatio)});
+        s.push_back({"largest_parallel_pF", Figure(found.largestParallel)});
+        s.push_back({"coverable", Value::Flag(found.coverable)});
+        s.push_back({"top_reached_kHz", Figure(found.topReachedKhz)});
+        s.push_back({"inductance_window_uH", Window(found.window)});
+        s.push_back({"coil_inductance_window_uH", Window(found.coilWindow)});
         s.push_back({"typical_self_capacitance_pF",
-                     o.coilWindow ? Figure(o.typicalSelfCapacitance) : Value::Null()});
+                     found.coilWindow ? Figure(found.typicalSelfCapacitance) : Value::Null()});
     }
-    s.push_back({"centre_kHz", Figure(o.centreKhz)});
-    s.push_back({"coils_found", Value::Number(double(o.candidates.size()), 0)});
+    s.push_back({"centre_kHz", Figure(found.centreKhz)});
+    s.push_back({"coils_found", Value::Number(double(found.candidates.size()), 0)});
 
-    if (const std::optional<double> rows = in.Optional("rows"); rows && *rows < double(o.candidates.size()))
-        o.candidates.resize(static_cast<std::size_t>(*rows));
-    for (const CoilCandidate& c : o.candidates)
-        result.table.push_back(CoilRecord(c));
-    result.tableKeys = CoilRecord(CoilCandidate{});
-    result.textTable = CoilTable(o.candidates, job, language);
+    result.prose = design_text::Summary(found, job, language);
+    const std::string shortfall = design_text::Shortfall(found, job, language);
+    if (!shortfall.empty()) {  // the closest coils still print; the cause goes to stderr
+        result.failures.push_back(shortfall);
+        result.printedDespiteFailures = true;
+    }
+    std::size_t rows = found.candidates.size();
+    if (const std::optional<double> most = in.Optional("rows"); most && *most < double(rows))
+        rows = static_cast<std::size_t>(*most);
+    AddTables(result, o, rows, job, language);
     return result;
 }
 

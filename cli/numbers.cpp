@@ -93,14 +93,4 @@ std::string ExactText(double value)
     return Compact(WriteDoubleChars(value, Notation::Fixed), value);
 }
 
-double TwelveDigits(double value)
-{
-    if (!std::isfinite(value) || value == 0)
-        return value;
-    const std::string text = WriteDoubleChars(value, Notation::Scientific, 11);
-    double rounded = value;
-    const auto r = ReadDoubleChars(text.data(), text.data() + text.size(), rounded);
-    return r.ec == std::errc() ? rounded : value;
-}
-
 }  // namespace coilab::cli

@@ -33,7 +33,4 @@ std::string RoundedText(double value, int decimals);
 // 24 characters the shortest form with an exponent.
 std::string ExactText(double value);
 
-// Drops the noise of repeated steps (0.1 + 2 x 0.1): twelve significant digits.
-double TwelveDigits(double value);
-
 }  // namespace coilab::cli

@@ -27,4 +27,12 @@ bool Put(std::FILE* out, const std::string& text)
     return text.empty() || std::fwrite(text.data(), 1, text.size(), out) == text.size();
 }
 
+void PutWhenFull(std::FILE* out, std::string& text)
+{
+    if (text.size() >= std::size_t{1} << 16) {
+        Put(out, text);
+        text.clear();
+    }
+}
+
 }  // namespace coilab::cli

@@ -28,6 +28,8 @@ std::string NumberText(double value, int decimals);
 
 // Writes the whole text; false when the stream failed.
 bool Put(std::FILE* out, const std::string& text);
+// Writes the text and empties it once it holds a good share, so that a long table streams.
+void PutWhenFull(std::FILE* out, std::string& text);
 
 // Writers of the formats (output_*.cpp).
 std::unique_ptr<Writer> MakeTextWriter(Language language, std::FILE* out);

@@ -64,12 +64,14 @@ public:
         if (result.hasTable) {
             if (!headed_) {
                 Record header;
-                for (const Field& f : result.table.empty() ? result.tableKeys : result.table.front())
+                for (const Field& f : result.tableKeys)
                     header.push_back({f.key, {}, Section::None});
                 CsvLine(text, swept, header, true);
             }
-            for (const Record& line : result.table)
-                CsvLine(text, swept, line, false);
+            for (std::size_t i = 0; i < result.table.count; ++i) {
+                CsvLine(text, swept, result.table.record(i), false);
+                PutWhenFull(out_, text);
+            }
         } else {
             if (!headed_)
                 CsvLine(text, result.fields, {}, true);

@@ -82,19 +82,20 @@ void JsonObject(std::string& out, const Record& record, int level)
     out += Indent(level) + "}";
 }
 
-void JsonResult(std::string& out, const Result& r, int level)
+void JsonResult(std::string& out, const Result& r, int level, std::FILE* file)
 {
     out += "{\n";
     if (r.hasTable) {
         out += Indent(level + 1) + "\"summary\": ";
         JsonObject(out, r.fields, level + 1);
         out += ",\n" + Indent(level + 1) + "\"coils\": [";
-        for (std::size_t i = 0; i < r.table.size(); ++i) {
+        for (std::size_t i = 0; i < r.table.count; ++i) {
             out += i == 0 ? "\n" : ",\n";
             out += Indent(level + 2);
-            JsonObject(out, r.table[i], level + 2);
+            JsonObject(out, r.table.record(i), level + 2);
+            PutWhenFull(file, out);
         }
-        out += r.table.empty() ? "]" : "\n" + Indent(level + 1) + "]";
+        out += r.table.count == 0 ? "]" : "\n" + Indent(level + 1) + "]";
         out += r.hasWarnings ? ",\n" : "\n";
     } else {
         JsonMembers(out, r.fields, level + 1, r.hasWarnings);
@@ -119,7 +120,7 @@ public:
         std::string text;
         if (sweep_)
             text = rows_ == 0 ? "{\n  \"rows\": [\n    " : ",\n    ";
-        JsonResult(text, result, sweep_ ? 2 : 0);
+        JsonResult(text, result, sweep_ ? 2 : 0, out_);
         if (!sweep_)
             text += '\n';
         ++rows_;

@@ -95,18 +95,21 @@ void WriteRecord(std::string& out, const Record& record, Language language)
     }
 }
 
-void WriteTable(std::string& out, const TextTable& table)
+// The rows are made twice, for the columns' widths and then for the lines, rather than held.
+void WriteTable(std::string& out, const TextTable& table, const TableRows& rows, std::FILE* file)
 {
-    if (table.rows.empty()) {
+    if (rows.count == 0) {
         out += table.whenEmpty + '\n';
         return;
     }
     std::vector<std::size_t> widths;
     for (const std::string& h : table.headers)
         widths.push_back(DisplayWidth(h));
-    for (const auto& row : table.rows)
+    for (std::size_t r = 0; r < rows.count; ++r) {
+        const std::vector<std::string> row = rows.cells(r);
         for (std::size_t i = 0; i < row.size() && i < widths.size(); ++i)
             widths[i] = std::max(widths[i], DisplayWidth(row[i]));
+    }
     const auto line = [&](const std::vector<std::string>& cells) {
         std::string text;
         for (std::size_t i = 0; i < cells.size() && i < widths.size(); ++i) {
@@ -118,8 +121,10 @@ void WriteTable(std::string& out, const TextTable& table)
         out += text + '\n';
     };
     line(table.headers);
-    for (const auto& row : table.rows)
-        line(row);
+    for (std::size_t r = 0; r < rows.count; ++r) {
+        line(rows.cells(r));
+        PutWhenFull(file, out);
+    }
 }
 
 class TextWriter : public Writer {
@@ -130,9 +135,14 @@ public:
     {
         std::string text = rows_ == 0 ? "" : "\n";
         WriteRecord(text, result.fields, language_);
+        if (!result.prose.empty()) {
+            text += '\n';
+            for (const std::string& sentence : result.prose)
+                text += sentence + '\n';
+        }
         if (result.hasTable) {
             text += '\n';
-            WriteTable(text, result.textTable);
+            WriteTable(text, result.textTable, result.table, out_);
         }
         for (const std::string& w : result.warnings)
             text += text::kWarning.pick(language_) + w + '\n';

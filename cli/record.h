@@ -4,6 +4,8 @@
 
 #include "present/figure_labels.h"
 
+#include <cstddef>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -67,11 +69,19 @@ struct Field {
 
 using Record = std::vector<Field>;
 
-// A table as the text output shows it, its cells already in words and rounded for the eye.
+// A table's rows, each made when it is printed, so that a long table is never
+// held whole: as a record (JSON and CSV) or as the text table's cells, in
+// words and rounded for the eye.
+struct TableRows {
+    std::size_t count = 0;
+    std::function<Record(std::size_t)> record;
+    std::function<std::vector<std::string>(std::size_t)> cells;
+};
+
+// A table's heads as the text output shows them.
 struct TextTable {
     std::vector<std::string> headers;
     std::vector<bool> leftAligned;
-    std::vector<std::vector<std::string>> rows;
     std::string whenEmpty;  // the sentence that stands for no rows
 };
 
@@ -79,14 +89,17 @@ struct TextTable {
 // command gives one (the design's coils), and the warnings about the inputs.
 struct Result {
     Record fields;
+    std::vector<std::string> prose;  // sentences the text output prints after the record
     bool hasTable = false;
-    std::vector<Record> table;
+    TableRows table;
     Record tableKeys;  // the table's keys with null values, for a header over no rows
     TextTable textTable;
     bool hasWarnings = false;
     std::vector<std::string> warnings;
     // the engine found no answer: its messages, for stderr
     std::vector<std::string> failures;
+    // the failures leave an answer still worth printing (the coils that get closest)
+    bool printedDespiteFailures = false;
 };
 
 }  // namespace coilab::cli

@@ -3,7 +3,9 @@
 #include "errors.h"
 #include "numbers.h"
 #include "texts.h"
+#include "numbers/number_text.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace coilab::cli {
@@ -41,6 +43,10 @@ void CheckDomain(const PlanContext& c, const OptionSpec& o, double value, std::s
         if (!(value >= 1))
             c.Fail(text::kAtLeastOne, {option, shown});
         return;
+    case Domain::Spacing:
+        if (!(value >= 0))
+            c.Fail(text::kTurnsOverlap, {option, shown});
+        return;
     }
 }
 
@@ -61,8 +67,25 @@ double ReadOne(const PlanContext& c, const OptionSpec& o, std::string_view typed
     return r.value;
 }
 
-// START:STOP:STEP as the values it gives: STOP is the last when the steps land
-// on it within rounding.
+// The decimals a number typed as [+|-]digits[.digits][e[+|-]digits] carries:
+// "0.25" two, "5e-3" three, "1.5e2" none.
+int TypedDecimals(std::string_view typed)
+{
+    const std::size_t e = typed.find_first_of("eE");
+    const std::string_view mantissa = typed.substr(0, e);
+    const std::size_t point = mantissa.find('.');
+    int decimals = point == std::string_view::npos ? 0 : static_cast<int>(mantissa.size() - point - 1);
+    if (e != std::string_view::npos) {
+        const NumberReading exponent = ReadWhole(typed.substr(e + 1));
+        decimals -= exponent.problem == NumberProblem::None ? static_cast<int>(exponent.value) : 0;
+    }
+    return std::max(decimals, 0);
+}
+
+// START:STOP:STEP as the values it gives: START + k x STEP, each put back on
+// the grid of decimals its three numbers were typed with, so that the steps'
+// rounding neither leaves a trace (-0.6 + 3 x 0.2 is 0, not 1.1e-16) nor
+// merges rows (9007199254740992:9007199254740994:1 keeps its last row apart).
 std::vector<double> ReadRange(const PlanContext& c, const OptionSpec& o, std::string_view typed)
 {
     const std::string option = Dashed(o.name);
@@ -72,9 +95,12 @@ std::vector<double> ReadRange(const PlanContext& c, const OptionSpec& o, std::st
     const std::size_t second = typed.find(':', first + 1);
     if (second == std::string_view::npos || typed.find(':', second + 1) != std::string_view::npos)
         c.Fail(text::kNotARange, {option, typed});
-    const double start = ReadOne(c, o, typed.substr(0, first));
-    const double stop = ReadOne(c, o, typed.substr(first + 1, second - first - 1));
-    const double step = ReadOne(c, o, typed.substr(second + 1));
+    const std::string_view startText = typed.substr(0, first);
+    const std::string_view stopText = typed.substr(first + 1, second - first - 1);
+    const std::string_view stepText = typed.substr(second + 1);
+    const double start = ReadOne(c, o, startText);
+    const double stop = ReadOne(c, o, stopText);
+    const double step = ReadOne(c, o, stepText);
     if (!(step > 0))
         c.Fail(text::kStepNotAboveZero, {option, typed});
     if (start > stop)
@@ -83,14 +109,17 @@ std::vector<double> ReadRange(const PlanContext& c, const OptionSpec& o, std::st
     if (!(steps < double(kMostRows)))
         c.Fail(text::kTooManyRows, {ExactText(double(kMostRows))});
     const auto count = static_cast<std::size_t>(steps) + 1;
+    // past this many decimals the grid is finer than any double's spacing
+    constexpr int kFinestGrid = 330;
+    const int decimals = std::max(TypedDecimals(startText), TypedDecimals(stepText));
     std::vector<double> values;
     values.reserve(count);
     for (std::size_t i = 0; i < count; ++i) {
         double v = start + double(i) * step;
-        if (o.kind == OptionKind::Decimal) {
-            v = TwelveDigits(v);
-            if (std::abs(v - stop) <= 1e-9 * step)
-                v = stop;
+        if (o.kind == OptionKind::Decimal && decimals <= kFinestGrid) {
+            const NumberReading onGrid = ReadDecimal(FormatFixed(v, decimals));
+            if (onGrid.problem == NumberProblem::None)
+                v = onGrid.value + 0.0;  // + 0.0: no "-0"
         }
         values.push_back(v);
     }
@@ -157,9 +186,9 @@ RowPlan::RowPlan(const CommandSpec& command, const CommandLine& line)
     double rows = 1;
     for (const OptionSpec& o : command.options) {
         const TypedOption* t = Typed(line, o.name);
-        if (!t && !o.fallback)
+        if (!t && !o.fallback && !o.preset)
             continue;
-        const std::string typed = t ? *t->value : std::string(o.fallback);
+        const std::string typed = t ? *t->value : FallbackText(o);
         switch (o.kind) {
         case OptionKind::Text:
             base_.texts[o.name] = typed;

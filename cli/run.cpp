@@ -8,6 +8,8 @@
 #include "texts.h"
 #include "usage.h"
 
+#include <algorithm>
+#include <new>
 #include <string>
 
 #ifndef COILAB_CALC_VERSION
@@ -34,6 +36,20 @@ void PutLines(std::FILE* err, const std::vector<std::string>& messages)
         Put(err, m + '\n');
 }
 
+// Whether a row computed anything: a figure beyond the inputs it echoes, or a table.
+bool HasFigure(const CommandSpec& command, const Result& result)
+{
+    if (result.hasTable)
+        return true;
+    for (const Field& f : result.fields) {
+        const bool input = std::any_of(command.options.begin(), command.options.end(),
+                                       [&](const OptionSpec& o) { return o.key == f.key; });
+        if (!input && f.value.kind != Value::Kind::Null)
+            return true;
+    }
+    return result.fields.empty();
+}
+
 int Calculate(const CommandLine& line, std::FILE* out, std::FILE* err)
 {
     const CommandSpec& command = CommandNamed(line.command, line.language);
@@ -45,11 +61,13 @@ int Calculate(const CommandLine& line, std::FILE* out, std::FILE* err)
     const std::unique_ptr<Writer> writer = MakeWriter(line.format, sweep, line.language, out);
     bool answered = true;
     plan.ForEach([&](const Inputs& inputs, const Record& swept) {
-        const Result result = command.run(inputs, line.language);
+        Result result = command.run(inputs, line.language);
+        if (result.failures.empty() && !HasFigure(command, result))
+            result.failures.push_back(text::kNoFigure.pick(line.language));
         if (!result.failures.empty()) {
             PutLines(err, result.failures);
             answered = false;
-            if (!sweep)
+            if (!sweep && !result.printedDespiteFailures)
                 return;  // a single row without its answer prints nothing
         }
         writer->Row(result, swept);
@@ -83,6 +101,10 @@ int Run(std::span<const std::string_view> args, std::FILE* out, std::FILE* err)
     } catch (const NoAnswer& e) {
         PutLines(err, e.messages);
         status = kExitNoAnswer;
+    } catch (const std::bad_alloc&) {
+        std::fflush(out);
+        Put(err, std::string("coilab-calc: ") + text::kOutOfMemory.pick(language) + '\n');
+        return kExitNoAnswer;
     }
     if (std::fflush(out) != 0 || std::ferror(out)) {
         Put(err, std::string("coilab-calc: ") + text::kWriteFailed.pick(language) + '\n');

@@ -42,6 +42,8 @@ inline constexpr LocalText kOutOfRange{"%1: \"%2\" \xC3\xA8 fuori dai numeri rap
                                        "%1: \"%2\" is out of range"};
 inline constexpr LocalText kAboveZero{"%1: \"%2\" deve essere sopra 0", "%1: \"%2\" must be above 0"};
 inline constexpr LocalText kAtLeastZero{"%1: \"%2\" deve essere 0 o pi\xC3\xB9", "%1: \"%2\" must be 0 or more"};
+inline constexpr LocalText kTurnsOverlap{"%1: \"%2\": le spire si sovrappongono, come con ogni spaziatura sotto 0 mm",
+                                         "%1: \"%2\": the turns overlap, as they do at any spacing below 0 mm"};
 inline constexpr LocalText kAtLeastOne{"%1: \"%2\" deve essere 1 (aria) o pi\xC3\xB9",
                                        "%1: \"%2\" must be 1 (air) or more"};
 inline constexpr LocalText kNotARange{"%1: \"%2\" non \xC3\xA8 un numero n\xC3\xA9 un intervallo INIZIO:FINE:PASSO",
@@ -65,11 +67,29 @@ inline constexpr LocalText kTwoJobs{"design: una banda o un'induttanza, non entr
 inline constexpr LocalText kStrayForBand{"design: --stray vale solo per una banda", "design: --stray belongs to a band"};
 inline constexpr LocalText kNotUnderstood{"%1: non capito: %2", "%1: not understood: %2"};
 inline constexpr LocalText kListsNothing{"%1: \"%2\" non elenca nulla", "%1: \"%2\" lists nothing"};
+inline constexpr LocalText kTooManyFormers{"--formers: %1 supporti elencati, ma una ricerca ne prende al massimo %2",
+                                           "--formers: %1 formers listed, but one search takes at most %2"};
+inline constexpr LocalText kTooManyWires{"--wires: %1 fili elencati, ma una ricerca ne prende al massimo %2",
+                                         "--wires: %1 wires listed, but one search takes at most %2"};
 inline constexpr LocalText kSearchFailed{"design: la ricerca non \xC3\xA8 stata fatta", "design: the search was not run"};
 
 // answers that are none
 inline constexpr LocalText kZeroTurns{"L'induttanza \xC3\xA8 sotto quella di una spira: 0 spire.",
                                       "The inductance is below that of one turn: 0 turns."};
+inline constexpr LocalText kNoTurnsForSpacing{
+    "Nessun numero di spire d\xC3\xA0 %1 \xC2\xB5H con una spaziatura di %2 mm: per la formula di Wheeler la spaziatura "
+    "deve stare sotto %3 mm (0,9 volte il raggio medio della bobina).",
+    "No number of turns gives %1 \xC2\xB5H with a spacing of %2 mm: Wheeler's formula needs a spacing below %3 mm "
+    "(0.9 times the coil's mean radius)."};
+inline constexpr LocalText kNoTurnsBeyondReach{
+    "Nessun numero di spire d\xC3\xA0 %1 \xC2\xB5H con questo supporto e questo filo: il conto esce dai numeri "
+    "rappresentabili.",
+    "No number of turns gives %1 \xC2\xB5H with this former and wire: the sum goes beyond the numbers a computer "
+    "holds."};
+inline constexpr LocalText kNoFigure{
+    "Nessun valore si pu\xC3\xB2 calcolare da questi dati: escono dai numeri rappresentabili.",
+    "No figure can be computed from these inputs: they go beyond the numbers a computer holds."};
+inline constexpr LocalText kOutOfMemory{"la memoria non basta per questo calcolo", "there is not enough memory for this"};
 inline constexpr LocalText kWriteFailed{"l'uscita non si pu\xC3\xB2 scrivere", "the output cannot be written"};
 
 // the text output

@@ -8,6 +8,7 @@
 #include "form/stale_results.h"
 #include "texts.h"
 #include "form/turns.h"
+#include "numbers.h"
 
 #include <algorithm>
 
@@ -42,10 +43,17 @@ Result RunTurns(const Inputs& in, Language language)
 
     Result result;
     result.hasWarnings = true;
-    result.failures = platform.messages;
     const std::optional<double> turns = FieldNumber(form, FieldId::Turns);
-    if (result.failures.empty() && !(turns && *turns >= 1))
+    if (!platform.messages.empty()) {
+        // the main window's message is its own; here it is said in the language asked, in the user's terms
+        const std::string wanted = ExactText(in.Number("inductance"));
+        const double widest = WidestSolvableSpacing(in.Number("former"), in.Number("wire"));
+        result.failures.push_back(spacing > widest ? Fill(text::kNoTurnsForSpacing, language,
+                                                          {wanted, ExactText(spacing), RoundedText(widest, 3)})
+                                                   : Fill(text::kNoTurnsBeyondReach, language, {wanted}));
+    } else if (!(turns && *turns >= 1)) {
         result.failures.push_back(text::kZeroTurns.pick(language));
+    }
     const bool solved = result.failures.empty();
     if (solved)
         CalculateInductance(form);  // Wheeler's inductance of the whole turns

@@ -116,7 +116,7 @@ std::string CommandHelp(const CommandSpec& command, Language language)
     for (const OptionSpec& o : command.options)
         width = std::max(width, o.name.size() + std::string_view(o.metavar).size() + 4);
     for (const OptionSpec& o : command.options)
-        out += "  " + Padded("--" + std::string(o.name) + ' ' + o.metavar, width + 2) + o.help.pick(language) + '\n';
+        out += "  " + Padded("--" + std::string(o.name) + ' ' + o.metavar, width + 2) + Fill(o.help, language, {FallbackText(o)}) + '\n';
     out += '\n';
     out += kGlobalHeading.pick(language);
     out += kGlobalOptions.pick(language);

@@ -226,19 +226,12 @@ private slots:
     // Figures that cannot be computed are null, and the inputs' warnings are listed.
     void coilJsonNullsAndWarnings()
     {
-        // a spacing below minus the wire leaves no winding for the exact formulas
-        const Outcome o = Calc(Args("coil --turns 100 --former 30 --wire 0.5 --spacing -0.6 --cmax 300 --json"));
+        // C min above C max: the main window's mark on the capacitor, as a warning
+        const Outcome o = Calc(Args("coil --turns 100 --former 30 --wire 0.5 --cmax 10 --cmin 300 --json"));
         QCOMPARE(o.status, 0);
-        const QJsonObject coil = Json(o.out);
-        for (const char* key : {"inductance_current_sheet_uH", "inductance_round_wire_uH", "self_capacitance_pF",
-                                "lowest_tuned_kHz", "lowest_realistic_q"})
-            QVERIFY2(coil.value(key).isNull(), key);
-        QCOMPARE(coil.value("centre_distance_mm").toDouble(), -0.1);
-        QCOMPARE(coil.value("coil_length_mm").toDouble(), -9.4);  // 100 x 0.5 - 99 x 0.6
-        const QJsonArray warnings = coil.value("warnings").toArray();
-        QCOMPARE(warnings.size(), 2);
-        QVERIFY(warnings[0].toString().contains("Width/Diameter ratio"));
-        QCOMPARE(warnings[1].toString(), QStringLiteral("The turns overlap: the spacing is below zero"));
+        const QJsonArray warnings = Json(o.out).value("warnings").toArray();
+        QCOMPARE(warnings.size(), 1);
+        QCOMPARE(warnings[0].toString(), QStringLiteral("Lo C is above Hi C"));
 
         // near its self-resonance the coil's Q means nothing
         const QJsonObject near = Json(Calc(Args("coil --turns 400 --former 100 --wire 0.2 --cmin 1 --json")).out);
@@ -276,12 +269,11 @@ private slots:
             QCOMPARE(row.value(key), QString::fromLatin1(value));
         QVERIFY(NearExampleSelfResonance(row.value("self_resonance_kHz").toDouble()));
 
-        // what cannot be computed is an empty cell
-        const QList<QByteArray> overlap =
-            Lines(Calc(Args("coil --turns 100 --former 30 --wire 0.5 --spacing -0.6 --csv")).out);
-        QCOMPARE(overlap.size(), 2);
-        QCOMPARE(CsvRow(overlap[0], overlap[1]).value("inductance_round_wire_uH"), QString());
-        QCOMPARE(CsvRow(overlap[0], overlap[1]).value("spacing_mm"), QStringLiteral("-0.6"));
+        // what cannot be computed is an empty cell: the Q near the self-resonance
+        const QList<QByteArray> near = Lines(Calc(Args("coil --turns 400 --former 100 --wire 0.2 --cmin 1 --csv")).out);
+        QCOMPARE(near.size(), 2);
+        QCOMPARE(CsvRow(near[0], near[1]).value("highest_realistic_q"), QString());
+        QCOMPARE(CsvRow(near[0], near[1]).value("cmin_pF"), QStringLiteral("1"));
     }
 
     // Text: label, value aligned, unit, in the language asked.
@@ -298,12 +290,12 @@ private slots:
         QTest::newRow("it self-capacitance") << example + " --lang it" << R"(^  Capacità propria \(Knight\) +1\.083 +pF$)";
         QTest::newRow("it highest frequency")
             << example + " --lang it" << R"(^Frequenza massima\n  C min +10 +pF\n  Frequenza +4198\.769 +kHz$)";
-        QTest::newRow("en no figure") << "coil --turns 100 --former 30 --wire 0.5 --spacing -0.6"
-                                      << R"(^  Round wire \(Rosa\) +— +µH$)";
-        QTest::newRow("en warning") << "coil --turns 100 --former 30 --wire 0.5 --spacing -0.1"
-                                    << R"(^Warning: The turns overlap: the spacing is below zero$)";
-        QTest::newRow("it warning") << "--lang it coil --turns 100 --former 30 --wire 0.5 --spacing -0.1"
-                                    << R"(^Attenzione: Spire sovrapposte: la spaziatura è negativa$)";
+        QTest::newRow("en no figure") << "coil --turns 400 --former 100 --wire 0.2 --cmin 1"
+                                      << R"(^  Inductance at the terminals +— +µH$)";
+        QTest::newRow("en warning") << "coil --turns 100 --former 30 --wire 0.5 --cmax 10 --cmin 300"
+                                    << R"(^Warning: Lo C is above Hi C$)";
+        QTest::newRow("it warning") << "--lang it coil --turns 100 --former 30 --wire 0.5 --cmax 10 --cmin 300"
+                                    << R"(^Attenzione: C min è maggiore di C max$)";
         QTest::newRow("backward formula") << "inductance --frequency 1000 --cmax 300"
                                           << R"(^Inductance +84\.434 +µH$)";
     }
@@ -366,6 +358,39 @@ private slots:
         QTest::newRow("one value") << "inductance --frequency 1000:1000:5 --cmax 300 --json" << "inductance_uH"
                                    << QStringList{"84.434"};
     }
+
+    // A range's values as the decimals they were typed with, printed exactly: no
+    // trace of the steps' rounding, and no two rows merged by rounding them.
+    void rangeValues_data()
+    {
+        QTest::addColumn<QString>("arguments");
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QStringList>("values");
+        QTest::newRow("past 2^53") << "inductance --cmax 1 --frequency 9007199254740992:9007199254740994:1 --csv"
+                                   << "frequency_kHz"
+                                   << QStringList{"9007199254740992", "9007199254740992", "9007199254740994"};
+        QTest::newRow("thirteen digits") << "coil --turns 10 --former 30 --wire 1.0000000000001:1.0000000000003:0.0000000000001 --csv"
+                                         << "wire_mm" << QStringList{"1.0000000000001", "1.0000000000002", "1.0000000000003"};
+        QTest::newRow("three steps of 0.3") << "coil --turns 10 --former 30 --wire 0.5 --spacing 0:1:0.3 --csv"
+                                            << "spacing_mm" << QStringList{"0", "0.3", "0.6", "0.9"};
+        QTest::newRow("lands on stop") << "coil --turns 10 --former 30 --wire 0.1:0.7:0.2 --csv" << "wire_mm"
+                                       << QStringList{"0.1", "0.3", "0.5", "0.7"};
+        QTest::newRow("exponents") << "coil --turns 10 --former 30 --wire 1e-3:5e-3:1e-3 --csv" << "wire_mm"
+                                   << QStringList{"0.001", "0.002", "0.003", "0.004", "0.005"};
+    }
+    void rangeValues()
+    {
+        QFETCH(QString, arguments);
+        QFETCH(QString, key);
+        QFETCH(QStringList, values);
+        const Outcome o = Calc(arguments.split(' '));
+        QCOMPARE(o.status, 0);
+        const QList<QByteArray> lines = Lines(o.out);
+        QStringList got;
+        for (qsizetype i = 1; i < lines.size(); ++i)
+            got << CsvRow(lines[0], lines[i]).value(key);
+        QCOMPARE(got, values);
+    }
     void sweepJson()
     {
         QFETCH(QString, arguments);
@@ -426,11 +451,18 @@ private slots:
         QTest::addColumn<QString>("message");
         // a pitch above 0.9 of the mean radius: both roots positive
         QTest::newRow("two positive roots") << "turns --inductance 10 --former 1 --wire 0.1 --spacing 1"
-                                            << R"(^Nessuna soluzione\. \d+\.\d{6} \d+\.\d{6}\n$)";
-        QTest::newRow("no real root") << "turns --inductance 0.0001 --former 1 --wire 0.1 --spacing 10"
-                                      << R"(^Nessuna soluzione\. -\d+\.\d{6}\n$)";
+                                            << "^No number of turns gives 10 µH with a spacing of 1 mm: Wheeler's "
+                                               "formula needs a spacing below 0\\.495 mm \\(0\\.9 times the coil's "
+                                               "mean radius\\)\\.\\n$";
+        QTest::newRow("no real root") << "turns --inductance 0.001 --former 10 --wire 1 --spacing 100"
+                                      << "^No number of turns gives 0\\.001 µH with a spacing of 100 mm: Wheeler's "
+                                         "formula needs a spacing below 4\\.95 mm";
         QTest::newRow("beyond a double") << "turns --inductance 1e300 --former 1 --wire 0.01"
-                                         << R"(^Nessuna soluzione\.\n$)";
+                                         << "^No number of turns gives 1e\\+300 µH with this former and wire: the "
+                                            "sum goes beyond the numbers a computer holds\\.\\n$";
+        QTest::newRow("Italian") << "turns --lang it --inductance 10 --former 1 --wire 0.1 --spacing 1"
+                                 << "^Nessun numero di spire dà 10 µH con una spaziatura di 1 mm: per la formula di "
+                                    "Wheeler la spaziatura deve stare sotto 0\\.495 mm";
         QTest::newRow("below one turn") << "turns --inductance 0.00001 --former 30 --wire 0.5"
                                         << R"(^The inductance is below that of one turn: 0 turns\.\n$)";
     }
@@ -446,6 +478,29 @@ private slots:
         }
     }
 
+    // Every figure out of reach: no row of dashes passed off as an answer, but a message and exit 1.
+    void noFigure_data()
+    {
+        QTest::addColumn<QString>("arguments");
+        QTest::addColumn<QString>("message");
+        const QString english = "No figure can be computed from these inputs: they go beyond the numbers a computer holds.\n";
+        QTest::newRow("capacitance") << "capacitance --frequency 1e-200 --inductance 1e-200" << english;
+        QTest::newRow("inductance") << "inductance --frequency 1e-200 --cmax 1e-200" << english;
+        QTest::newRow("Italian") << "--lang it capacitance --frequency 1e-200 --inductance 1e-200"
+                                 << "Nessun valore si può calcolare da questi dati: escono dai numeri rappresentabili.\n";
+    }
+    void noFigure()
+    {
+        QFETCH(QString, arguments);
+        QFETCH(QString, message);
+        for (const char* format : {"--json", "--csv", "--lang=en"}) {
+            const Outcome o = Calc(arguments.split(' ') << format);
+            QCOMPARE(o.status, 1);
+            QCOMPARE(o.out, QByteArray());
+            QCOMPARE(QString::fromUtf8(o.err), message);
+        }
+    }
+
     // In a range the rows without a solution stay, empty, and the run ends with 1.
     void turnsNoSolutionInRange()
     {
@@ -456,7 +511,7 @@ private slots:
         QVERIFY(!CsvRow(lines[0], lines[1]).value("turns").isEmpty());
         QCOMPARE(CsvRow(lines[0], lines[2]).value("turns"), QString());
         QCOMPARE(Lines(o.err).size(), 1);
-        QVERIFY(o.err.startsWith("Nessuna soluzione. "));
+        QVERIFY2(o.err.startsWith("No number of turns gives 10 µH with a spacing of 1 mm"), o.err.constData());
     }
 
     // The broadcast band with a 12-365 pF capacitor: it can be done, and every coil does it.
@@ -516,7 +571,7 @@ private slots:
         const QStringList changed = change.split(' ');
         args[args.indexOf(changed[0]) + 1] = changed[1];
         const Outcome o = Calc(args << "--json");
-        QCOMPARE(o.status, 0);
+        QCOMPARE(o.status, coverable ? 0 : 1);  // a band the capacitor cannot cover has no coil that meets it
         const QJsonObject s = Json(o.out).value("summary").toObject();
         QCOMPARE(s.value("coverable").toBool(), coverable);
         if (std::isnan(largestParallel))
@@ -527,6 +582,97 @@ private slots:
             QVERIFY(std::abs(s.value("top_reached_kHz").toDouble() - topReached) < 0.05);
         if (!coverable)
             QVERIFY(s.value("inductance_window_uH").isNull());
+    }
+
+    // No coil meets the job: exit 1, and stderr names the cause that decides it
+    // first; the summary and the coils that get closest still print.
+    void designShortfall_data()
+    {
+        QTest::addColumn<QString>("arguments");
+        QTest::addColumn<QString>("cause");
+        QTest::addColumn<int>("coils");  // -1: some
+        const QString band = "design --cmax 365 --cmin 12 --formers 40,50 --wires AWG_24-30 --longest 100 --high 1700 ";
+        QTest::newRow("the capacitor's ratio")
+            << band + "--low 150"
+            << "The band 150–1700 kHz needs a frequency ratio of 11.333, but the capacitor with 10 pF of stray covers "
+               "only 4.129: it cannot be covered."
+            << 0;
+        QTest::newRow("the stray") << band + "--low 530 --stray 30"
+                                   << "The band 530–1700 kHz needs a frequency ratio of 3.208, but the capacitor with "
+                                      "30 pF of stray covers only 3.067: it cannot be covered."
+                                   << -1;
+        QTest::newRow("no room") << "design --low 530 --high 1700 --cmax 365 --cmin 12 --formers 40,50 --wires AWG_24-30 "
+                                    "--longest 1"
+                                 << "No coil of the stock given will do within the length given." << 0;
+        QTest::newRow("inductance missed") << "design --inductance 0.05 --frequency 7000 --formers 40 --wires 2 --longest 100"
+                                           << "No coil of the stock given comes within 1 % of 0.05 µH" << -1;
+        QTest::newRow("Italian") << "--lang it " + band + "--low 150"
+                                 << "La banda 150–1700 kHz chiede un rapporto di frequenze di 11.333, ma il "
+                                    "condensatore con 10 pF di capacità parassita ne copre solo 4.129: non si può coprire."
+                                 << 0;
+    }
+    void designShortfall()
+    {
+        QFETCH(QString, arguments);
+        QFETCH(QString, cause);
+        QFETCH(int, coils);
+        const Outcome o = Calc(DesignArgs(qPrintable(arguments)) << "--json");
+        QCOMPARE(o.status, 1);
+        QVERIFY2(QString::fromUtf8(o.err).startsWith(cause), o.err.constData());
+        QCOMPARE(Lines(o.err).size(), 1);
+        const QJsonObject all = Json(o.out);
+        const qsizetype found = all.value("coils").toArray().size();
+        QCOMPARE(all.value("summary").toObject().value("coils_found").toInt(), found);
+        if (coils < 0)
+            QVERIFY(found > 0);
+        else
+            QCOMPARE(found, coils);
+        // and the text prints the same sentence among its summary's
+        const Outcome text = Calc(DesignArgs(qPrintable(arguments)));
+        QCOMPARE(text.status, 1);
+        QVERIFY2(QString::fromUtf8(text.out).contains(cause.left(40)), text.out.constData());
+    }
+
+    // The largest stock one search takes, streamed: every coil's line, its text never held whole.
+    void designLargestStock()
+    {
+        QStringList formers;
+        for (int d = 21; d <= 220; ++d)
+            formers << QString::number(d);
+        const QStringList args{"design", "--low", "530", "--high", "1700", "--cmax", "365", "--cmin", "12", "--formers",
+                               formers.join(','), "--wires", "AWG 0-56", "--longest", "100"};
+        const Outcome o = Calc(QStringList(args) << "--csv");
+        QCOMPARE(o.status, 0);
+        const QList<QByteArray> lines = Lines(o.out);
+        QCOMPARE(QString::fromUtf8(lines[0]), kDesignCoilKeys.join(','));
+        for (const QByteArray& line : lines)
+            QCOMPARE(line.count(','), kDesignCoilKeys.size() - 1);
+        const Outcome json = Calc(QStringList(args) << "--json");
+        QCOMPARE(json.status, 0);
+        const QJsonObject all = Json(json.out);
+        const int found = all.value("summary").toObject().value("coils_found").toInt();
+        QVERIFY(found > 1000);
+        QCOMPARE(all.value("coils").toArray().size(), found);
+        QCOMPARE(lines.size(), found + 1);
+    }
+
+    // Memory that runs out is a message and exit 1, never an abort.
+    void outOfMemory()
+    {
+        if (COILAB_SANITIZED)
+            QSKIP("the sanitizers' shadow memory needs more address space than the limit leaves");
+        QStringList formers;
+        for (int d = 21; d <= 220; ++d)
+            formers << QString::number(d);
+        QProcess p;
+        p.start(QStringLiteral("/bin/sh"),
+                {"-c", "ulimit -v 12000 && exec \"$0\" \"$@\"", QStringLiteral(COILAB_CALC_PATH), "design", "--low",
+                 "530", "--high", "1700", "--cmax", "365", "--cmin", "12", "--formers", formers.join(','), "--wires",
+                 "AWG 0-56", "--longest", "100", "--json"});
+        QVERIFY(p.waitForFinished(60000));
+        QCOMPARE(p.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(p.exitCode(), 1);
+        QCOMPARE(p.readAllStandardError(), QByteArray("coilab-calc: there is not enough memory for this\n"));
     }
 
     // CSV: a line per coil under the coil keys; --rows keeps the best; text: the summary, then the table.
@@ -654,6 +800,26 @@ private slots:
                                    "--enamel 3"
                                 << R"(--enamel: "3")";
         QTest::newRow("report without file") << "report" << "the report file is missing";
+        QTest::newRow("overlapping turns") << coil + "--spacing -1"
+                                           << R"(--spacing: "-1": the turns overlap, as they do at any spacing below 0 mm)";
+        QTest::newRow("overlapping turns, barely") << "turns --inductance 10 --former 30 --wire 0.5 --spacing -0.001"
+                                                   << R"(--spacing: "-0.001": the turns overlap)";
+        QTest::newRow("overlap in a range") << coil + "--spacing -0.2:0.2:0.1" << R"(--spacing: "-0.2": the turns overlap)";
+        QTest::newRow("overlap, Italian") << "--lang it " + coil + "--spacing -1"
+                                          << R"(--spacing: "-1": le spire si sovrappongono, come con ogni spaziatura sotto 0 mm)";
+        QTest::newRow("value without name") << coil + "--=5" << R"(coil: unknown option "--=5")";
+        QStringList formers;
+        for (int d = 20; d <= 220; ++d)
+            formers << QString::number(d);
+        QTest::newRow("too many formers") << "design --low 530 --high 1700 --cmax 365 --cmin 12 --formers " +
+                                                 formers.join(',') + " --wires 0.5 --longest 100"
+                                          << "--formers: 201 formers listed, but one search takes at most 200";
+        QStringList wires;
+        for (int w = 100; w <= 300; ++w)
+            wires << QString::number(w / 1000.0);
+        QTest::newRow("too many wires") << "design --inductance 10 --frequency 7000 --formers 40 --wires " +
+                                               wires.join(',') + " --longest 100"
+                                        << "--wires: 201 wires listed, but one search takes at most 200";
     }
     void badInput()
     {

@@ -17,11 +17,14 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QProgressBar>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QTableView>
 #include <QtTest/QtTest>
 
 using namespace coilab;
+
+Q_DECLARE_METATYPE(coilab::DesignEntry)
 using test::DialogFixture;
 
 namespace {
@@ -61,9 +64,11 @@ ui::CDesignWindow& OpenFromTheMenu(DialogFixture& f)
 // The job and stock of the broadcast example, typed in.
 void TypeTheBroadcastExample(ui::CDesignWindow& w)
 {
-    for (auto [name, text] : {std::pair{"lowest", "530"}, {"highest", "1700"}, {"cmax", "365"}, {"cmin", "12"},
-                              {"stray", "10"}, {"formers", "40, 50"}, {"wires", "AWG 24-30"}, {"longest", "100"}})
-        Retype(w.Field(name), QString::fromLatin1(text));
+    for (auto [entry, text] : {std::pair{DesignEntry::Lowest, "530"}, {DesignEntry::Highest, "1700"},
+                               {DesignEntry::CapacitanceMax, "365"}, {DesignEntry::CapacitanceMin, "12"},
+                               {DesignEntry::Stray, "10"}, {DesignEntry::Formers, "40, 50"},
+                               {DesignEntry::Wires, "AWG 24-30"}, {DesignEntry::LongestWinding, "100"}})
+        Retype(w.Field(entry), QString::fromLatin1(text));
     w.EnamelChoice()->setCurrentIndex(1);
 }
 
@@ -145,7 +150,7 @@ private slots:
     {
         DialogFixture f;
         ui::CDesignWindow& w = OpenFromTheMenu(f);
-        Retype(w.Field("highest"), QStringLiteral("5000"));
+        Retype(w.Field(DesignEntry::Highest), QStringLiteral("5000"));
         SEARCH(w);
         const QString text = w.OutcomeText();
         QVERIFY2(text.contains(QString::fromUtf8("non si può coprire")), qPrintable(text));
@@ -161,36 +166,37 @@ private slots:
     // Bad entries are said back as read, never guessed; the outcome asks for them.
     void badEntries_data()
     {
-        QTest::addColumn<QString>("field");
+        QTest::addColumn<DesignEntry>("field");
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("note");
         QTest::newRow("a wire not understood")
-            << "wires" << "AWG 24-25, xyz"
+            << DesignEntry::Wires << "AWG 24-25, xyz"
             << QString::fromUtf8("Non capito: «xyz». Letto: AWG 24 (0.511 mm), AWG 25 (0.455 mm)");
-        QTest::newRow("no former") << "formers" << "" << "Scrivi almeno un diametro";
-        QTest::newRow("a former not understood") << "formers" << "4O" << QString::fromUtf8("Non capito: «4O». Letto: niente");
-        QTest::newRow("a decimal comma in the formers") << "formers" << "32,5"
+        QTest::newRow("no former") << DesignEntry::Formers << "" << "Scrivi almeno un diametro";
+        QTest::newRow("a former not understood") << DesignEntry::Formers << "4O" << QString::fromUtf8("Non capito: «4O». Letto: niente");
+        QTest::newRow("a decimal comma in the formers") << DesignEntry::Formers << "32,5"
                                                         << QString::fromUtf8("Letto come 5, 32 mm: la virgola separa le voci, il separatore decimale è il punto");
-        QTest::newRow("a decimal comma") << "longest" << "100,5"
+        QTest::newRow("a decimal comma") << DesignEntry::LongestWinding << "100,5"
                                          << QString::fromUtf8("Letto come 100 (il separatore decimale è il punto)");
-        QTest::newRow("a negative stray") << "stray" << "-3"
+        QTest::newRow("a negative stray") << DesignEntry::Stray << "-3"
                                           << QString::fromUtf8("Letto come -3: la capacità parassita va da 0 pF in su");
-        QTest::newRow("the top below the bottom") << "highest" << "500" << "La frequenza massima deve superare la minima";
-        QTest::newRow("C min above C max") << "cmin" << "400" << "C min deve stare sotto C max";
+        QTest::newRow("the top below the bottom") << DesignEntry::Highest << "500" << "La frequenza massima deve superare la minima";
+        QTest::newRow("C min above C max") << DesignEntry::CapacitanceMin << "400" << "C min deve stare sotto C max";
     }
     void badEntries()
     {
-        QFETCH(QString, field);
+        QFETCH(DesignEntry, field);
         QFETCH(QString, typed);
         QFETCH(QString, note);
         DialogFixture f;
         ui::CDesignWindow& w = OpenFromTheMenu(f);
-        Retype(w.Field(qPrintable(field)), typed);
-        QCOMPARE(w.Field(qPrintable(field))->Note(), note);
-        QCOMPARE(QAccessible::queryAccessibleInterface(w.Field(qPrintable(field)))->text(QAccessible::Description).section('\n', 0, 0),
+        Retype(w.Field(field), typed);
+        QCOMPARE(w.Field(field)->Note(), note);
+        QCOMPARE(QAccessible::queryAccessibleInterface(w.Field(field))->text(QAccessible::Description).section('\n', 0, 0),
                  note);
         SEARCH(w);
-        const bool usable = field == "wires" || field == "longest" || typed == "32,5";  // read in part, said, and used
+        // read in part, said, and used
+        const bool usable = field == DesignEntry::Wires || field == DesignEntry::LongestWinding || typed == "32,5";
         QCOMPARE(w.OutcomeText().startsWith(QStringLiteral("Correggi i campi segnati")), !usable);
     }
 
@@ -218,11 +224,11 @@ private slots:
         DialogFixture f;
         ui::CDesignWindow& w = OpenFromTheMenu(f);
         w.InductanceJob()->click();
-        QVERIFY(!w.Field("lowest")->isEnabled() && w.Field("inductance")->isEnabled());
-        Retype(w.Field("inductance"), QStringLiteral("5"));
-        Retype(w.Field("frequency"), QStringLiteral("14000"));
-        Retype(w.Field("formers"), QStringLiteral("20, 30"));
-        Retype(w.Field("wires"), QStringLiteral("1, 1.5"));
+        QVERIFY(!w.Field(DesignEntry::Lowest)->isEnabled() && w.Field(DesignEntry::Inductance)->isEnabled());
+        Retype(w.Field(DesignEntry::Inductance), QStringLiteral("5"));
+        Retype(w.Field(DesignEntry::Frequency), QStringLiteral("14000"));
+        Retype(w.Field(DesignEntry::Formers), QStringLiteral("20, 30"));
+        Retype(w.Field(DesignEntry::Wires), QStringLiteral("1, 1.5"));
         SEARCH(w);
         QVERIFY(w.Table()->isColumnHidden(Col::kBand) && w.Table()->isColumnHidden(Col::kQLowest));
         QVERIFY(w.Table()->model()->rowCount() > 0);
@@ -250,7 +256,7 @@ private slots:
         QAccessibleInterface* outcome = QAccessible::queryAccessibleInterface(w.findChild<ui::ValueDisplay*>());
         QCOMPARE(outcome->text(QAccessible::Name), QStringLiteral("Esito"));
         QCOMPARE(outcome->textInterface()->text(0, outcome->textInterface()->characterCount()), w.OutcomeText());
-        QCOMPARE(QAccessible::queryAccessibleInterface(w.Field("stray"))->text(QAccessible::Name),
+        QCOMPARE(QAccessible::queryAccessibleInterface(w.Field(DesignEntry::Stray))->text(QAccessible::Name),
                  QString::fromUtf8("Capacità parassita [pF]"));
         // the table's cells read as shown
         QAccessibleInterface* table = QAccessible::queryAccessibleInterface(w.Table());
@@ -260,7 +266,7 @@ private slots:
         QCOMPARE(cells->cellAt(0, Col::kTurns)->text(QAccessible::Name), Cell(w, 0, Col::kTurns));
         f.dialog->OnCommand(res::ID_LANGUAGE_ENGLISH);
         QCOMPARE(window->text(QAccessible::Name), QStringLiteral("Coilab - Design"));
-        QCOMPARE(QAccessible::queryAccessibleInterface(w.Field("stray"))->text(QAccessible::Name),
+        QCOMPARE(QAccessible::queryAccessibleInterface(w.Field(DesignEntry::Stray))->text(QAccessible::Name),
                  QStringLiteral("Stray capacitance [pF]"));
         QCOMPARE(w.Table()->model()->headerData(Col::kQCentre, Qt::Horizontal).toString(), QStringLiteral("Q at centre"));
         QVERIFY(w.OutcomeText().startsWith(QStringLiteral("The band 530")));
@@ -273,17 +279,88 @@ private slots:
         DialogFixture f;
         ui::CDesignWindow& w = OpenFromTheMenu(f);
         w.SetProgressDelay(0);
-        Retype(w.Field("formers"), QStringLiteral("10 12 16 20 25 32 40 50 63 80"));
-        Retype(w.Field("wires"), QStringLiteral("0.1-2, AWG 14-40"));
+        Retype(w.Field(DesignEntry::Formers), QStringLiteral("10 12 16 20 25 32 40 50 63 80"));
+        Retype(w.Field(DesignEntry::Wires), QStringLiteral("0.1-2, AWG 14-40"));
         w.SearchNow();
         QTRY_VERIFY_WITH_TIMEOUT(w.Progress()->isVisible() || !w.Searching(), 5000);
         QVERIFY(w.Searching() || w.Table()->model()->rowCount() > 0);
-        Retype(w.Field("formers"), QStringLiteral("50"));  // typed while it searches
-        QCOMPARE(w.Field("formers")->text(), QStringLiteral("50"));
+        Retype(w.Field(DesignEntry::Formers), QStringLiteral("50"));  // typed while it searches
+        QCOMPARE(w.Field(DesignEntry::Formers)->text(), QStringLiteral("50"));
         SEARCH(w);
         QVERIFY(!w.Progress()->isVisible());
         for (int row = 0; row < w.Table()->model()->rowCount(); ++row)
             QCOMPARE(Cell(w, row, Col::kFormer), QStringLiteral("50"));
+    }
+
+    // Many formers: the summary names the first few and counts the rest, and at the
+    // window's first size the outcome, the table and the buttons stay apart.
+    void manyFormers_data()
+    {
+        QTest::addColumn<int>("formers");
+        QTest::addColumn<QString>("said");  // in the outcome
+        QTest::addColumn<QString>("note");  // on the formers' field
+        QTest::newRow("as many as a search takes") << 200 << QString::fromUtf8("e altri ") << QString();
+        QTest::newRow("thousands") << 4681 << QStringLiteral("Correggi i campi segnati")
+                                   << QStringLiteral("4681 supporti: una ricerca ne prende al massimo 200");
+    }
+    void manyFormers()
+    {
+        QFETCH(int, formers);
+        QFETCH(QString, said);
+        QFETCH(QString, note);
+        DialogFixture f;
+        ui::CDesignWindow& w = OpenFromTheMenu(f);
+        QStringList diameters;
+        for (int i = 0; i < formers; ++i)
+            diameters << QString::number(20 + i * 0.1, 'f', 1);
+        w.Field(DesignEntry::Formers)->setText(diameters.join(' '));
+        SEARCH(w);
+        const QString text = w.OutcomeText();
+        QVERIFY2(text.contains(said), qPrintable(text.left(2000)));
+        QVERIFY2(text.count(QStringLiteral(" mm: ")) <= 6, qPrintable(text.left(2000)));
+        QCOMPARE(w.Field(DesignEntry::Formers)->Note(ui::NoteKind::Input), note);
+        QVERIFY(w.Field(DesignEntry::Formers)->Note().size() < 1000);  // the list said back in part
+        QTRY_VERIFY(w.isVisible());
+        QCoreApplication::processEvents();
+        const QWidget* outcome = w.findChild<ui::ValueDisplay*>()->parentWidget()->parentWidget();  // its scroll area
+        QRect buttons;
+        for (QPushButton* b : w.findChildren<QPushButton*>())
+            buttons |= b->geometry();
+        QVERIFY2(outcome->geometry().bottom() < w.Table()->geometry().top(), "the outcome runs over the table");
+        QVERIFY2(w.Table()->geometry().bottom() < buttons.top(),
+                 qPrintable(QStringLiteral("the buttons stand on the table: %1 %2 %3 %4 window %5")
+                                .arg(outcome->geometry().bottom()).arg(w.Table()->geometry().top())
+                                .arg(w.Table()->geometry().bottom()).arg(buttons.top()).arg(w.height())));
+        QVERIFY(buttons.bottom() <= w.height());
+        QVERIFY(w.Table()->height() >= 200);
+    }
+
+    // A table past what a clipboard is for: the best rows as on show, and a word on the rest.
+    void copyLongTable()
+    {
+        DialogFixture f;
+        ui::CDesignWindow& w = OpenFromTheMenu(f);
+        w.InductanceJob()->click();
+        Retype(w.Field(DesignEntry::Inductance), QStringLiteral("10"));
+        Retype(w.Field(DesignEntry::Frequency), QStringLiteral("3500"));
+        QStringList diameters;
+        for (int i = 0; i < 200; ++i)
+            diameters << QString::number(10 + i);
+        w.Field(DesignEntry::Formers)->setText(diameters.join(' '));
+        w.Field(DesignEntry::Wires)->setText(QStringLiteral("AWG 0-56"));
+        SEARCH(w);
+        const int rows = w.Table()->model()->rowCount();
+        QVERIFY2(rows > 10000, qPrintable(QString::number(rows)));
+        w.Table()->setFocus();
+        QTest::keyClick(w.Table(), Qt::Key_C, Qt::ControlModifier);
+        const QStringList lines = QString::fromStdString(f.platform.clipboard).split('\n', Qt::SkipEmptyParts);
+        QCOMPARE(lines.size(), 10001);
+        QCOMPARE(lines[1].section('\t', 0, 0), QStringLiteral("1"));
+        QCOMPARE(lines[10000].section('\t', 0, 0), QStringLiteral("10000"));
+        QCOMPARE(f.platform.messages.size(), std::size_t{1});
+        QCOMPARE(QString::fromStdString(f.platform.messages[0].text),
+                 QStringLiteral("Copiate le prime 10000 bobine delle %1 trovate, come sono in tabella. Tutte si hanno "
+                                "con coilab-calc design --csv.").arg(rows));
     }
 
     void escapeAndMenuClose()
@@ -294,10 +371,10 @@ private slots:
         QTest::keyClick(&w, Qt::Key_Escape);
         QVERIFY(!w.Exists());
         QCOMPARE(f.dialog->CommandChecked(res::ID_VIEW_DESIGN), std::optional<bool>(false));
-        Retype(w.Field("stray"), QStringLiteral("15"));
+        Retype(w.Field(DesignEntry::Stray), QStringLiteral("15"));
         f.dialog->OnCommand(res::ID_VIEW_DESIGN);
         QVERIFY(w.Exists());
-        QCOMPARE(w.Field("stray")->text(), QStringLiteral("15"));  // kept for the session
+        QCOMPARE(w.Field(DesignEntry::Stray)->text(), QStringLiteral("15"));  // kept for the session
         f.dialog->OnCommand(res::ID_VIEW_DESIGN);
         QVERIFY(!w.Exists());
     }

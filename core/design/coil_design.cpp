@@ -1,5 +1,7 @@
 #include "coil_design.h"
 
+#include "design_checks.h"
+
 #include "constants.h"
 #include "finite_value.h"
 #include "numbers/number_text.h"
@@ -16,19 +18,9 @@ using namespace constants;
 
 namespace {
 
-// Whole turns hit an inductance when within this share of it.
-constexpr double kInductanceTolerance = 0.01;
 // The most turns a search tries.
 constexpr int kMostTurns = 100000;
 
-bool JobReadable(const DesignJob& job)
-{
-    if (job.kind == DesignJob::Kind::Inductance)
-        return PositiveFinite(job.inductance) && PositiveFinite(job.frequencyKhz);
-    return PositiveFinite(job.lowestKhz) && PositiveFinite(job.highestKhz) && job.lowestKhz < job.highestKhz &&
-           PositiveFinite(job.capacitanceMax) && PositiveFinite(job.capacitanceMin) && job.capacitanceMin < job.capacitanceMax &&
-           job.stray >= 0 && std::isfinite(job.stray);
-}
 
 // One geometry (former, wire, pitch): the coil at any number of turns.
 class Geometry {
@@ -210,10 +202,9 @@ std::vector<double> PitchesFor(double bareDiameter, double overallDiameter)
 DesignOutcome DesignCoils(const DesignJob& job, const DesignStock& stock, const DesignProgress& progress)
 {
     DesignOutcome out;
-    if (!JobReadable(job))
+    if (!JobProblems(job).empty())
         return out;
-    if (stock.formers.empty() || stock.wires.empty() || !PositiveFinite(stock.longestWinding) ||
-        (stock.longestWire && !PositiveFinite(*stock.longestWire))) {
+    if (!StockProblems(stock).empty()) {
         out.status = DesignOutcome::Status::NoStock;
         return out;
     }

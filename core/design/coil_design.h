@@ -15,6 +15,13 @@
 
 namespace coilab {
 
+// The stray capacitance across the tuning capacitor a band job takes unless
+// told (pF): wiring, trimmer and the next stage of a broadcast receiver.
+inline constexpr double kDefaultStray = 10;
+
+// Whole turns hit an inductance when within this share of it.
+inline constexpr double kInductanceTolerance = 0.01;
+
 struct DesignJob {
     enum class Kind { Band, Inductance };
     Kind kind = Kind::Band;
@@ -23,7 +30,7 @@ struct DesignJob {
     double highestKhz = 0;
     double capacitanceMax = 0;  // pF
     double capacitanceMin = 0;  // pF
-    double stray = 10;          // pF across the capacitor: wiring, trimmer, the next stage
+    double stray = kDefaultStray;  // pF across the capacitor
     // or an inductance at a frequency
     double inductance = 0;    // uH
     double frequencyKhz = 0;

@@ -21,6 +21,11 @@ void NoSolution(Form& form, Platform& platform, const std::string& text)
 
 }  // namespace
 
+double WidestSolvableSpacing(double coilDiameter, double wireDiameter)
+{
+    return 9 * MeanRadius(coilDiameter, wireDiameter) / 10;
+}
+
 void CalculateTurns(Form& form, Platform& platform)
 {
     const double wanted = form.ReadNumber(FieldId::Inductance);

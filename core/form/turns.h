@@ -11,4 +11,9 @@ namespace coilab {
 // why ("Nessuna soluzione. ...").
 void CalculateTurns(Form& form, Platform& platform);
 
+// The widest spacing (mm) at which the formula can give turns at all: above it
+// both roots come out on the same side of zero, or none is real. It is
+// 0.9 times the mean radius, where the constant term 10 s - 9 r changes sign.
+double WidestSolvableSpacing(double coilDiameter, double wireDiameter);
+
 }  // namespace coilab

@@ -2,19 +2,20 @@
 
 namespace coilab {
 
-std::string Fill(const char* pattern, std::initializer_list<std::string_view> args)
+std::string Fill(std::string_view pattern, std::initializer_list<std::string_view> values)
 {
     std::string out;
-    for (const char* p = pattern; *p; ++p) {
-        if (p[0] == '%' && p[1] >= '1' && p[1] <= '9') {
-            const auto index = static_cast<std::size_t>(p[1] - '1');
-            if (index < args.size()) {
-                out += args.begin()[index];
-                ++p;
+    out.reserve(pattern.size());
+    for (std::size_t i = 0; i < pattern.size(); ++i) {
+        if (pattern[i] == '%' && i + 1 < pattern.size() && pattern[i + 1] >= '1' && pattern[i + 1] <= '9') {
+            const auto index = static_cast<std::size_t>(pattern[i + 1] - '1');
+            if (index < values.size()) {
+                out += values.begin()[index];
+                ++i;
                 continue;
             }
         }
-        out += *p;
+        out += pattern[i];
     }
     return out;
 }

@@ -1,5 +1,5 @@
 #pragma once
-// Fills a text's numbered places: %1, %2, ... take the arguments in order.
+// Texts with blanks: "%1 at %2 kHz" filled with the values that belong there.
 
 #include "language.h"
 
@@ -9,13 +9,13 @@
 
 namespace coilab {
 
-// The pattern with %1, %2, ... replaced by the arguments; a place without an
-// argument stays as it is.
-std::string Fill(const char* pattern, std::initializer_list<std::string_view> args);
+// The pattern with %1 ... %9 replaced by the values, in one pass, so that a
+// value's own "%2" stays as it is; a blank without its value stays too.
+std::string Fill(std::string_view pattern, std::initializer_list<std::string_view> values);
 
-inline std::string Fill(const LocalText& pattern, Language language, std::initializer_list<std::string_view> args)
+inline std::string Fill(const LocalText& pattern, Language language, std::initializer_list<std::string_view> values)
 {
-    return Fill(pattern.pick(language), args);
+    return Fill(pattern.pick(language), values);
 }
 
 }  // namespace coilab

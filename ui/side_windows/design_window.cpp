@@ -2,10 +2,8 @@
 
 #include "language.h"
 #include "design_table.h"
+#include "present/fill.h"
 #include "ui/widgets/entry_field.h"
-#include "numbers/number_text.h"
-#include "ui/widgets/read_as_note.h"
-#include "design/stock_text.h"
 #include "ui/widgets/value_display.h"
 
 #include <QButtonGroup>
@@ -18,6 +16,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
 #include <QShortcut>
 #include <QSortFilterProxyModel>
 #include <QTableView>
@@ -25,8 +24,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-#include <cmath>
-#include <map>
+#include <algorithm>
 #include <string>
 
 namespace coilab::ui {
@@ -47,216 +45,134 @@ constexpr LocalText kCopy{"Copia la tabella", "Copy the table"};
 constexpr LocalText kOutcomeName{"Esito", "Outcome"};
 constexpr LocalText kTableName{"Bobine da avvolgere", "Coils to wind"};
 constexpr LocalText kProgressName{"Avanzamento della ricerca", "Search progress"};
-
-constexpr LocalText kFrequencyRange{"Letto come %1: la frequenza deve essere sopra 0",
-                                    "Read as %1: the frequency must be above 0"};
-constexpr LocalText kCapacitanceRange{"Letto come %1: la capacit\xC3\xA0 deve essere sopra 0",
-                                      "Read as %1: the capacitance must be above 0"};
-constexpr LocalText kInductanceRange{"Letto come %1: l'induttanza deve essere sopra 0",
-                                     "Read as %1: the inductance must be above 0"};
-constexpr LocalText kLengthRange{"Letto come %1: la lunghezza deve essere sopra 0",
-                                 "Read as %1: the length must be above 0"};
-constexpr LocalText kHighestNotAbove{"La frequenza massima deve superare la minima",
-                                     "The highest frequency must be above the lowest"};
-constexpr LocalText kCapacitorUpsideDown{"C min deve stare sotto C max", "Lo C must be below Hi C"};
-constexpr LocalText kNotUnderstood{"Non capito: %1. Letto: %2", "Not understood: %1. Read: %2"};
-constexpr LocalText kNothing{"niente", "nothing"};
-constexpr LocalText kCommaRead{"Letto come %1: la virgola separa le voci, il separatore decimale \xC3\xA8 il punto",
-                               "Read as %1: the comma parts the items; the decimal separator is the full stop"};
-constexpr LocalText kNoFormer{"Scrivi almeno un diametro", "Type at least one diameter"};
-constexpr LocalText kNoWire{"Scrivi almeno un filo", "Type at least one wire"};
-constexpr LocalText kQuote{"\xC2\xAB%1\xC2\xBB", "\xE2\x80\x9C%1\xE2\x80\x9D"};
-
-constexpr LocalText kFix{"Correggi i campi segnati: il loro suggerimento dice perch\xC3\xA9.",
-                         "Correct the marked fields: their tooltips say why."};
-constexpr LocalText kSearching{"Ricerca in corso\xE2\x80\xA6", "Searching\xE2\x80\xA6"};
-constexpr LocalText kCoverable{
-    "La banda %1\xE2\x80\x93%2 kHz chiede un rapporto di frequenze di %3; il condensatore con %4 pF di capacit\xC3\xA0 "
-    "parassita ne copre %5: si pu\xC3\xB2 fare, fino a %6 pF in parallelo in tutto, capacit\xC3\xA0 propria della "
-    "bobina compresa.",
-    "The band %1\xE2\x80\x93%2 kHz needs a frequency ratio of %3; the capacitor with %4 pF of stray covers %5: it can "
-    "be done, with up to %6 pF in parallel in all, the coil's own capacitance included."};
-constexpr LocalText kNotCoverable{
-    "La banda %1\xE2\x80\x93%2 kHz chiede un rapporto di frequenze di %3, ma il condensatore con %4 pF di "
-    "capacit\xC3\xA0 parassita ne copre solo %5: non si pu\xC3\xB2 coprire. Raggiunta la frequenza minima, la massima "
-    "si ferma a %6 kHz: si perde l'estremo alto.",
-    "The band %1\xE2\x80\x93%2 kHz needs a frequency ratio of %3, but the capacitor with %4 pF of stray covers only "
-    "%5: it cannot be covered. With the lowest frequency reached, the top stops at %6 kHz: the top end is lost."};
-constexpr LocalText kLargestStray{
-    "Servirebbero al massimo %1 pF in parallelo in tutto, capacit\xC3\xA0 propria della bobina compresa.",
-    "It would take at most %1 pF in parallel in all, the coil's own capacitance included."};
-constexpr LocalText kNoStrayAtAll{"Nemmeno senza alcuna capacit\xC3\xA0 parassita: il condensatore da solo copre %1.",
-                                  "Not even with no stray at all: the capacitor alone covers %1."};
-constexpr LocalText kOwnCapacitanceSpoils{
-    "Ma con la capacit\xC3\xA0 propria di queste bobine (circa %1 pF) in pi\xC3\xB9 della parassita nessuna copre la "
-    "banda: tutto ci\xC3\xB2 che sta in parallelo deve restare sotto %2 pF.",
-    "But with these coils' own capacitance (about %1 pF) on top of the stray none covers the band: everything in "
-    "parallel must stay below %2 pF."};
-constexpr LocalText kClosest{"Ecco le bobine che ci vanno pi\xC3\xB9 vicino.", "These are the coils that get closest."};
-constexpr LocalText kWindow{
-    "Induttanza che copre la banda: da %1 a %2 \xC2\xB5H con la sola capacit\xC3\xA0 parassita; da %3 a %4 \xC2\xB5H "
-    "con anche la capacit\xC3\xA0 propria tipica di queste bobine (%5 pF).",
-    "Inductance that covers the band: %1 to %2 \xC2\xB5H with the stray alone; %3 to %4 \xC2\xB5H with these coils' "
-    "typical own capacitance (%5 pF) too."};
-constexpr LocalText kWindowAlone{"Induttanza che coprirebbe la banda: da %1 a %2 \xC2\xB5H con la sola capacit\xC3\xA0 "
-                                 "parassita.",
-                                 "Inductance that would cover the band: %1 to %2 \xC2\xB5H with the stray alone."};
-constexpr LocalText kInductanceJobText{"%1 \xC2\xB5H a %2 kHz.", "%1 \xC2\xB5H at %2 kHz."};
-constexpr LocalText kCeiling{"Il Q migliore che ogni supporto consente (Medhurst, 50\xC2\xB7" "D\xC2\xB7\xE2\x88\x9A" "f a %1 kHz): %2.",
-                             "The best Q each former allows (Medhurst, 50\xC2\xB7" "D\xC2\xB7\xE2\x88\x9A" "f at %1 kHz): %2."};
-constexpr LocalText kCount{"%1 bobine, la migliore per prima.", "%1 coils, the best first."};
-constexpr LocalText kNone{"Nessuna bobina del materiale indicato va bene entro la lunghezza data.",
-                          "No coil of the stock given will do within the length given."};
+// the outcome's lines on show before it scrolls
+constexpr int kOutcomeLines = 7;
+constexpr LocalText kCopiedSome{
+    "Copiate le prime %1 bobine delle %2 trovate, come sono in tabella. Tutte si hanno con coilab-calc design --csv.",
+    "Copied the first %1 of the %2 coils found, as the table shows them. coilab-calc design --csv gives them all."};
 
 }  // namespace
-
-// One entry field of the window: its label, its hint and its first text.
-struct DesignEntry {
-    const char* name;
-    LocalText label;
-    LocalText hint;
-    const char* initial;
-    bool band;        // belongs to the band job
-    bool inductance;  // belongs to the inductance job
-    bool stock;       // in the stock's box
-};
-
-namespace {
-
-constexpr DesignEntry kEntries[] = {
-    {"lowest", {"Frequenza minima  [kHz]", "Lowest frequency  [kHz]"}, {"", ""}, "530", true, false, false},
-    {"highest", {"Frequenza massima  [kHz]", "Highest frequency  [kHz]"}, {"", ""}, "1700", true, false, false},
-    {"cmax", {"C max  [pF]", "Hi C  [pF]"}, {"La capacit\xC3\xA0 pi\xC3\xB9 alta del condensatore variabile.",
-                                             "The tuning capacitor's highest capacitance."}, "365", true, false, false},
-    {"cmin", {"C min  [pF]", "Lo C  [pF]"}, {"La capacit\xC3\xA0 pi\xC3\xB9 bassa del condensatore variabile.",
-                                             "The tuning capacitor's lowest capacitance."}, "12", true, false, false},
-    {"stray",
-     {"Capacit\xC3\xA0 parassita  [pF]", "Stray capacitance  [pF]"},
-     {"In parallelo al condensatore variabile, oltre alla capacit\xC3\xA0 propria della bobina: cablaggio (1\xE2\x80\x93"
-      "2 pF per cm su un telaio), compensatore (fino a circa 20 pF), ingresso della valvola o del transistor. Nei "
-      "ricevitori per onde medie di solito da 7 a 25 pF.",
-      "Across the tuning capacitor, besides the coil's own capacitance: wiring (1\xE2\x80\x93" "2 pF per cm on a "
-      "chassis), trimmer (up to about 20 pF), the valve or transistor input. Broadcast receivers usually have 7 to "
-      "25 pF."},
-     "10", true, false, false},
-    {"inductance", {"Induttanza  [\xC2\xB5H]", "Inductance  [\xC2\xB5H]"}, {"", ""}, "", false, true, false},
-    {"frequency", {"Frequenza di lavoro  [kHz]", "Operating frequency  [kHz]"}, {"", ""}, "", false, true, false},
-    {"formers",
-     {"Diametri dei supporti  [mm]", "Former diameters  [mm]"},
-     {"Uno o pi\xC3\xB9 diametri, per esempio 32, 40, 50.", "One or more diameters, for instance 32, 40, 50."},
-     "40, 50", false, false, true},
-    {"wires",
-     {"Fili", "Wires"},
-     {"Diametri in mm, numeri AWG o SWG, o intervalli: per esempio AWG 22-30, SWG 24, 0.5, 0.2-0.5 (la serie "
-      "metrica R20).",
-      "Diameters in mm, AWG or SWG numbers, or ranges: for instance AWG 22-30, SWG 24, 0.5, 0.2-0.5 (the metric R20 "
-      "series)."},
-     "AWG 24-30", false, false, true},
-    {"longest", {"Avvolgimento pi\xC3\xB9 lungo  [mm]", "Longest winding  [mm]"}, {"", ""}, "100", false, false, true},
-    {"wire",
-     {"Filo pi\xC3\xB9 lungo  [m]", "Longest wire  [m]"},
-     {"Facoltativo: vuoto, nessun limite.", "Optional: empty, no limit."},
-     "", false, false, true},
-};
-
-}  // namespace
-
-struct CDesignWindow::Fields {
-    struct Field {
-        const DesignEntry* entry;
-        QLabel* label;
-        EntryField* edit;
-    };
-    std::map<std::string, Field> byName;
-    std::vector<Field> inOrder;
-
-    EntryField* Edit(const char* name) const
-    {
-        const auto it = byName.find(name);
-        return it == byName.end() ? nullptr : it->second.edit;
-    }
-};
 
 CDesignWindow::CDesignWindow(Platform& platform, std::function<Language()> language)
-    : platform_(platform), language_(std::move(language)), fields_(std::make_unique<Fields>()),
-      pool_(std::make_unique<QThreadPool>()), generation_(std::make_shared<std::atomic<unsigned>>(0))
+    : platform_(platform), language_(std::move(language)), pool_(std::make_unique<QThreadPool>()),
+      generation_(std::make_shared<std::atomic<unsigned>>(0))
 {
     pool_->setMaxThreadCount(1);
     auto* layout = new QVBoxLayout(this);
+    BuildJobBox(layout);
+    BuildStockBox(layout);
+    BuildOutcome(layout);
+    BuildTable(layout);
+    BuildButtons(layout);
+    BuildTimers();
+    resize(1100, 720);
+    Relabel();
+}
 
+EntryField* CDesignWindow::AddEntry(DesignEntry entry, QWidget* box)
+{
+    auto* label = new QLabel(box);
+    auto* edit = new EntryField(box);
+    edit->setText(InitialText(entry));
+    label->setBuddy(edit);
+    connect(edit, &QLineEdit::textChanged, this, &CDesignWindow::InputsChanged);
+    labels_[Index(entry)] = label;
+    edits_[Index(entry)] = edit;
+    return edit;
+}
+
+// The band's fields under its choice on the left, the inductance's on the right.
+void CDesignWindow::BuildJobBox(QVBoxLayout* layout)
+{
     jobBox_ = new QGroupBox(this);
-    auto* jobGrid = new QGridLayout(jobBox_);
+    auto* grid = new QGridLayout(jobBox_);
     bandJob_ = new QRadioButton(jobBox_);
     inductanceJob_ = new QRadioButton(jobBox_);
     bandJob_->setChecked(true);
     jobKind_ = new QButtonGroup(this);
     jobKind_->addButton(bandJob_);
     jobKind_->addButton(inductanceJob_);
-    jobGrid->addWidget(bandJob_, 0, 0, 1, 2);
-    jobGrid->addWidget(inductanceJob_, 0, 2, 1, 2);
-    jobGrid->setColumnStretch(1, 1);
-    jobGrid->setColumnStretch(3, 1);
-
-    stockBox_ = new QGroupBox(this);
-    auto* stockGrid = new QGridLayout(stockBox_);
-
-    // the band's fields under its choice on the left, the inductance's on the right; the stock two a line
+    grid->addWidget(bandJob_, 0, 0, 1, 2);
+    grid->addWidget(inductanceJob_, 0, 2, 1, 2);
+    grid->setColumnStretch(1, 1);
+    grid->setColumnStretch(3, 1);
     int bandLine = 1;
     int inductanceLine = 1;
-    int stockCell = 0;
-    for (const DesignEntry& entry : kEntries) {
-        QGroupBox* box = entry.stock ? stockBox_ : jobBox_;
-        auto* label = new QLabel(box);
-        auto* edit = new EntryField(box);
-        edit->setText(QString::fromUtf8(entry.initial));
-        label->setBuddy(edit);
-        if (entry.band) {
-            jobGrid->addWidget(label, bandLine, 0);
-            jobGrid->addWidget(edit, bandLine++, 1);
-        } else if (entry.inductance) {
-            jobGrid->addWidget(label, inductanceLine, 2);
-            jobGrid->addWidget(edit, inductanceLine++, 3);
-        } else {
-            const bool wide = std::string(entry.name) == "formers" || std::string(entry.name) == "wires";
-            if (wide && stockCell % 2 == 1)
-                ++stockCell;
-            stockGrid->addWidget(label, stockCell / 2, (stockCell % 2) * 2);
-            stockGrid->addWidget(edit, stockCell / 2, (stockCell % 2) * 2 + 1, 1, wide ? 3 : 1);
-            stockCell += wide ? 2 : 1;
-            if (std::string(entry.name) == "wires") {  // the enamel under the wires
-                enamelLabel_ = new QLabel(box);
-                enamel_ = new QComboBox(box);
-                for (int i = 0; i < 3; ++i)
-                    enamel_->addItem(QString());
-                enamel_->setCurrentIndex(1);
-                enamelLabel_->setBuddy(enamel_);
-                stockGrid->addWidget(enamelLabel_, stockCell / 2, 0);
-                stockGrid->addWidget(enamel_, stockCell / 2, 1);
-                stockCell += 2;
-            }
-        }
-        connect(edit, &QLineEdit::textChanged, this, &CDesignWindow::InputsChanged);
-        const Fields::Field field{&entry, label, edit};
-        fields_->byName.emplace(entry.name, field);
-        fields_->inOrder.push_back(field);
+    for (int i = 0; i < kDesignEntries; ++i) {
+        const auto entry = static_cast<DesignEntry>(i);
+        const EntryPlace place = TextOf(entry).place;
+        if (place == EntryPlace::Stock)
+            continue;
+        EntryField* edit = AddEntry(entry, jobBox_);
+        int& line = place == EntryPlace::Band ? bandLine : inductanceLine;
+        const int column = place == EntryPlace::Band ? 0 : 2;
+        grid->addWidget(labels_[Index(entry)], line, column);
+        grid->addWidget(edit, line++, column + 1);
     }
     connect(jobKind_, &QButtonGroup::buttonToggled, this, [this](QAbstractButton*, bool on) {
         if (on)
             InputsChanged();
     });
-    connect(enamel_, &QComboBox::currentIndexChanged, this, &CDesignWindow::InputsChanged);
     layout->addWidget(jobBox_);
-    layout->addWidget(stockBox_);
+}
 
-    outcome_ = new ValueDisplay(this);
+// The stock two a line, the lists across, the enamel under the wires.
+void CDesignWindow::BuildStockBox(QVBoxLayout* layout)
+{
+    stockBox_ = new QGroupBox(this);
+    auto* grid = new QGridLayout(stockBox_);
+    int cell = 0;
+    for (int i = 0; i < kDesignEntries; ++i) {
+        const auto entry = static_cast<DesignEntry>(i);
+        const DesignEntryText& text = TextOf(entry);
+        if (text.place != EntryPlace::Stock)
+            continue;
+        EntryField* edit = AddEntry(entry, stockBox_);
+        if (text.wide && cell % 2 == 1)
+            ++cell;
+        grid->addWidget(labels_[Index(entry)], cell / 2, (cell % 2) * 2);
+        grid->addWidget(edit, cell / 2, (cell % 2) * 2 + 1, 1, text.wide ? 3 : 1);
+        cell += text.wide ? 2 : 1;
+        if (entry == DesignEntry::Wires) {
+            enamelLabel_ = new QLabel(stockBox_);
+            enamel_ = new QComboBox(stockBox_);
+            for (int e = 0; e < 3; ++e)
+                enamel_->addItem(QString());
+            enamel_->setCurrentIndex(static_cast<int>(DesignStock{}.enamel));
+            enamelLabel_->setBuddy(enamel_);
+            grid->addWidget(enamelLabel_, cell / 2, 0);
+            grid->addWidget(enamel_, cell / 2, 1);
+            cell += 2;
+        }
+    }
+    connect(enamel_, &QComboBox::currentIndexChanged, this, &CDesignWindow::InputsChanged);
+    layout->addWidget(stockBox_);
+}
+
+void CDesignWindow::BuildOutcome(QVBoxLayout* layout)
+{
+    // the sentences scroll past a few lines, so that the table and the buttons keep their room
+    auto* area = new QScrollArea(this);
+    area->setFrameShape(QFrame::NoFrame);
+    area->setWidgetResizable(true);
+    area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    area->setFocusPolicy(Qt::NoFocus);
+    outcome_ = new ValueDisplay(area);
     outcome_->setWordWrap(true);
     outcome_->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    layout->addWidget(outcome_);
+    outcome_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    area->setWidget(outcome_);
+    area->setMaximumHeight(outcome_->fontMetrics().lineSpacing() * kOutcomeLines + 2);
+    area->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
+    layout->addWidget(area);
     progress_ = new QProgressBar(this);
     progress_->setRange(0, 100);
     progress_->hide();
     layout->addWidget(progress_);
+}
 
+void CDesignWindow::BuildTable(QVBoxLayout* layout)
+{
     model_ = new DesignTableModel(this);
     sorted_ = new QSortFilterProxyModel(this);
     sorted_->setSourceModel(model_);
@@ -272,12 +188,15 @@ CDesignWindow::CDesignWindow(Platform& platform, std::function<Language()> langu
     table_->horizontalHeader()->setStretchLastSection(true);
     table_->horizontalHeader()->setSortIndicator(DesignTableModel::Column::kRank, Qt::AscendingOrder);
     table_->setSortingEnabled(true);
-    table_->setMinimumHeight(260);
+    table_->setMinimumHeight(200);
     connect(table_, &QAbstractItemView::activated, this, [this](const QModelIndex& index) { UseRow(index.row()); });
     auto* copyKeys = new QShortcut(QKeySequence::Copy, table_, nullptr, nullptr, Qt::WidgetShortcut);
     connect(copyKeys, &QShortcut::activated, this, &CDesignWindow::CopyTable);
     layout->addWidget(table_, 1);
+}
 
+void CDesignWindow::BuildButtons(QVBoxLayout* layout)
+{
     auto* buttons = new QHBoxLayout;
     use_ = new QPushButton(this);
     copy_ = new QPushButton(this);
@@ -291,7 +210,10 @@ CDesignWindow::CDesignWindow(Platform& platform, std::function<Language()> langu
     buttons->addWidget(use_);
     buttons->addWidget(copy_);
     layout->addLayout(buttons);
+}
 
+void CDesignWindow::BuildTimers()
+{
     pause_ = new QTimer(this);
     pause_->setSingleShot(true);
     pause_->setInterval(150);
@@ -300,9 +222,6 @@ CDesignWindow::CDesignWindow(Platform& platform, std::function<Language()> langu
     showProgress_->setSingleShot(true);
     showProgress_->setInterval(200);
     connect(showProgress_, &QTimer::timeout, progress_, &QWidget::show);
-
-    resize(1100, 720);
-    Relabel();
 }
 
 CDesignWindow::~CDesignWindow()
@@ -319,10 +238,11 @@ void CDesignWindow::Relabel()
     stockBox_->setTitle(QString::fromUtf8(kStockBox.pick(language)));
     bandJob_->setText(QString::fromUtf8(kBandJob.pick(language)));
     inductanceJob_->setText(QString::fromUtf8(kInductanceJob.pick(language)));
-    for (const Fields::Field& f : fields_->inOrder) {
-        f.label->setText(QString::fromUtf8(f.entry->label.pick(language)));
-        f.edit->setAccessibleName(f.label->text().simplified());
-        f.edit->SetHint(QString::fromUtf8(f.entry->hint.pick(language)));
+    for (int i = 0; i < kDesignEntries; ++i) {
+        const DesignEntryText& text = TextOf(static_cast<DesignEntry>(i));
+        labels_[static_cast<std::size_t>(i)]->setText(QString::fromUtf8(text.label.pick(language)));
+        edits_[static_cast<std::size_t>(i)]->setAccessibleName(labels_[static_cast<std::size_t>(i)]->text().simplified());
+        edits_[static_cast<std::size_t>(i)]->SetHint(QString::fromUtf8(text.hint.pick(language)));
     }
     enamelLabel_->setText(QString::fromUtf8(kEnamel.pick(language)));
     enamel_->setAccessibleName(enamelLabel_->text());
@@ -339,107 +259,24 @@ void CDesignWindow::Relabel()
     ShowOutcome();
 }
 
-EntryField* CDesignWindow::Field(const char* name) const { return fields_->Edit(name); }
-
 std::optional<DesignJob> CDesignWindow::Job() const { return job_; }
 
 std::optional<DesignStock> CDesignWindow::Stock() const { return stock_; }
 
 void CDesignWindow::ReadInputs()
 {
-    const Language language = language_();
-    const bool band = bandJob_->isChecked();
-    bool jobOk = true;
-    bool stockOk = true;
-    // a number of one field, its note set; false when it cannot be used
-    const auto number = [&](const char* name, double minimum, Bound bound, const LocalText& range, bool active,
-                            double& into) {
-        EntryField* edit = Field(name);
-        edit->setEnabled(active);
-        if (!active) {
-            edit->SetNote(NoteKind::ReadAs, QString());
-            edit->SetNote(NoteKind::Input, QString());
-            return true;
-        }
-        const CheckedNumber n = ReadCheckedNumber(edit->text(), minimum, range, language, bound);
-        edit->SetNote(NoteKind::ReadAs, n.note);
-        edit->SetNote(NoteKind::Input, QString());
-        into = n.value;
-        return n.usable;
-    };
-    DesignJob job;
-    job.kind = band ? DesignJob::Kind::Band : DesignJob::Kind::Inductance;
-    jobOk &= number("lowest", 0, Bound::Above, kFrequencyRange, band, job.lowestKhz);
-    jobOk &= number("highest", 0, Bound::Above, kFrequencyRange, band, job.highestKhz);
-    jobOk &= number("cmax", 0, Bound::Above, kCapacitanceRange, band, job.capacitanceMax);
-    jobOk &= number("cmin", 0, Bound::Above, kCapacitanceRange, band, job.capacitanceMin);
-    jobOk &= number("stray", 0, Bound::AtLeast, kStrayRange, band, job.stray);
-    jobOk &= number("inductance", 0, Bound::Above, kInductanceRange, !band, job.inductance);
-    jobOk &= number("frequency", 0, Bound::Above, kFrequencyRange, !band, job.frequencyKhz);
-    if (band && jobOk && job.highestKhz <= job.lowestKhz) {
-        Field("highest")->SetNote(NoteKind::Input, QString::fromUtf8(kHighestNotAbove.pick(language)));
-        jobOk = false;
+    const DesignJob::Kind kind = bandJob_->isChecked() ? DesignJob::Kind::Band : DesignJob::Kind::Inductance;
+    PerEntry<QString> texts;
+    for (std::size_t i = 0; i < texts.size(); ++i)
+        texts[i] = edits_[i]->text();
+    const DesignReading r = ReadDesignInputs(texts, kind, static_cast<Enamel>(enamel_->currentIndex()), language_());
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        edits_[i]->setEnabled(EntryApplies(static_cast<DesignEntry>(i), kind));
+        edits_[i]->SetNote(NoteKind::ReadAs, r.readAs[i]);
+        edits_[i]->SetNote(NoteKind::Input, r.input[i]);
     }
-    if (band && jobOk && job.capacitanceMin >= job.capacitanceMax) {
-        Field("cmin")->SetNote(NoteKind::Input, QString::fromUtf8(kCapacitorUpsideDown.pick(language)));
-        jobOk = false;
-    }
-
-    DesignStock stock;
-    stock.enamel = static_cast<Enamel>(enamel_->currentIndex());
-    const auto quoted = [&](const std::vector<std::string>& parts) {
-        QStringList q;
-        for (const std::string& p : parts)
-            q << QString::fromUtf8(kQuote.pick(language)).arg(QString::fromStdString(p));
-        return q.join(QStringLiteral(", "));
-    };
-    const FormerList formers = ReadFormerList(Field("formers")->text().toStdString());
-    QStringList formerTexts;
-    for (double d : formers.diameters)
-        formerTexts << QString::fromStdString(FormatShortest(d));
-    QString formerNote;
-    if (!formers.notUnderstood.empty())
-        formerNote = QString::fromUtf8(kNotUnderstood.pick(language))
-                         .arg(quoted(formers.notUnderstood),
-                              formerTexts.isEmpty() ? QString::fromUtf8(kNothing.pick(language))
-                                                    : formerTexts.join(QStringLiteral(", ")) + QStringLiteral(" mm"));
-    else if (formers.diameters.empty())
-        formerNote = QString::fromUtf8(kNoFormer.pick(language));
-    else if (formers.commaBetweenDigits)  // "32,5": never a silent guess either way
-        formerNote = QString::fromUtf8(kCommaRead.pick(language)).arg(formerTexts.join(QStringLiteral(", ")) + QStringLiteral(" mm"));
-    Field("formers")->SetNote(NoteKind::ReadAs, formerNote);
-    stock.formers = formers.diameters;
-    stockOk &= !stock.formers.empty();
-
-    const WireList wires = ReadWireList(Field("wires")->text().toStdString());
-    QStringList wireTexts;
-    for (const WireSize& w : wires.wires)
-        wireTexts << QString::fromStdString(w.Label());
-    QString wireNote;
-    if (!wires.notUnderstood.empty())
-        wireNote = QString::fromUtf8(kNotUnderstood.pick(language))
-                       .arg(quoted(wires.notUnderstood), wireTexts.isEmpty() ? QString::fromUtf8(kNothing.pick(language))
-                                                                             : wireTexts.join(QStringLiteral(", ")));
-    else if (wires.wires.empty())
-        wireNote = QString::fromUtf8(kNoWire.pick(language));
-    else if (wires.commaBetweenDigits)
-        wireNote = QString::fromUtf8(kCommaRead.pick(language)).arg(wireTexts.join(QStringLiteral(", ")));
-    Field("wires")->SetNote(NoteKind::ReadAs, wireNote);
-    stock.wires = wires.wires;
-    stockOk &= !stock.wires.empty();
-
-    stockOk &= number("longest", 0, Bound::Above, kLengthRange, true, stock.longestWinding);
-    if (Field("wire")->text().trimmed().isEmpty()) {  // no limit: here empty is not 0
-        Field("wire")->SetNote(NoteKind::ReadAs, QString());
-        Field("wire")->SetNote(NoteKind::Input, QString());
-    } else {
-        double longestWire = 0;
-        stockOk &= number("wire", 0, Bound::Above, kLengthRange, true, longestWire);
-        stock.longestWire = longestWire;
-    }
-
-    job_ = jobOk ? std::optional<DesignJob>(job) : std::nullopt;
-    stock_ = stockOk ? std::optional<DesignStock>(stock) : std::nullopt;
+    job_ = r.job;
+    stock_ = r.stock;
 }
 
 void CDesignWindow::InputsChanged()
@@ -454,7 +291,7 @@ void CDesignWindow::SearchNow()
     const unsigned generation = generation_->fetch_add(1) + 1;
     if (!job_ || !stock_) {
         searching_ = false;
-        haveOutcome_ = false;
+        lastOutcome_.reset();
         showProgress_->stop();
         progress_->hide();
         model_->SetOutcome(DesignOutcome{}, job_.value_or(DesignJob{}));
@@ -493,7 +330,6 @@ void CDesignWindow::Finished(const DesignOutcome& outcome, const DesignJob& job,
     showProgress_->stop();
     progress_->hide();
     lastOutcome_ = outcome;
-    haveOutcome_ = true;
     model_->SetOutcome(outcome, job);
     for (int column = 0; column < DesignTableModel::kColumns; ++column)
         table_->setColumnHidden(column, !model_->ColumnApplies(column));
@@ -506,62 +342,7 @@ void CDesignWindow::Finished(const DesignOutcome& outcome, const DesignJob& job,
 
 void CDesignWindow::ShowOutcome()
 {
-    const Language language = language_();
-    const auto pick = [language](const LocalText& b) { return QString::fromUtf8(b.pick(language)); };
-    if (!job_ || !stock_) {
-        outcome_->SetValue(pick(kFix));
-        return;
-    }
-    if (searching_ || !haveOutcome_) {
-        outcome_->SetValue(pick(kSearching));
-        return;
-    }
-    const DesignOutcome& o = lastOutcome_;
-    const DesignJob& job = model_->Job();
-    QStringList text;
-    QStringList ceilings;
-    std::map<double, double> byFormer;
-    for (const CoilCandidate& c : o.candidates)
-        byFormer.emplace(c.former, c.ceilingQ);
-    for (const auto& [former, ceiling] : byFormer)
-        ceilings << QStringLiteral("%1 mm: %2").arg(QString::fromStdString(FormatShortest(former)), FixedText(ceiling, 0));
-    if (job.kind == DesignJob::Kind::Band) {
-        const QString band = pick(o.coverable ? kCoverable : kNotCoverable)
-                                 .arg(QString::fromStdString(FormatShortest(job.lowestKhz)),
-                                      QString::fromStdString(FormatShortest(job.highestKhz)), FixedText(o.neededRatio, 3),
-                                      QString::fromStdString(FormatShortest(job.stray)), FixedText(o.capacitorRatio, 3),
-                                      o.coverable ? FixedText(o.largestParallel, 1) : FixedText(o.topReachedKhz, 1));
-        text << band;
-        if (!o.coverable) {
-            if (o.largestParallel >= 0)
-                text << pick(kLargestStray).arg(FixedText(o.largestParallel, 1));
-            else
-                text << pick(kNoStrayAtAll)
-                            .arg(FixedText(CoverageRatio(job.capacitanceMax, job.capacitanceMin, 0).value_or(0), 3));
-        }
-        if (o.coverable && o.window && o.coilWindow && o.coilWindow->Covers())
-            text << pick(kWindow).arg(FixedText(o.window->lowest, 1), FixedText(o.window->highest, 1),
-                                      FixedText(o.coilWindow->lowest, 1), FixedText(o.coilWindow->highest, 1),
-                                      FixedText(o.typicalSelfCapacitance, 1));
-        else if (o.coverable && o.window)
-            text << pick(kWindowAlone).arg(FixedText(o.window->lowest, 1), FixedText(o.window->highest, 1));
-        if (o.coilsFallShort)
-            text << pick(kOwnCapacitanceSpoils).arg(FixedText(o.typicalSelfCapacitance, 1), FixedText(o.largestParallel, 1));
-        if ((!o.coverable || o.coilsFallShort) && !o.candidates.empty())
-            text << pick(kClosest);
-    } else {
-        text << pick(kInductanceJobText)
-                    .arg(QString::fromStdString(FormatShortest(job.inductance)),
-                         QString::fromStdString(FormatShortest(job.frequencyKhz)));
-    }
-    if (o.candidates.empty()) {
-        text << pick(kNone);
-    } else {
-        if ((o.coverable && !o.coilsFallShort) || job.kind == DesignJob::Kind::Inductance)
-            text << pick(kCount).arg(o.candidates.size());
-        text << pick(kCeiling).arg(FixedText(o.centreKhz, 1), ceilings.join(QStringLiteral("; ")));
-    }
-    outcome_->SetValue(text.join(' '));
+    outcome_->SetValue(OutcomeSentence(lastOutcome_, model_->Job(), job_ && stock_, searching_, language_()));
 }
 
 QString CDesignWindow::OutcomeText() const { return outcome_->text(); }
@@ -569,12 +350,21 @@ QString CDesignWindow::OutcomeText() const { return outcome_->text(); }
 QString CDesignWindow::TableText() const
 {
     std::vector<int> order;
-    for (int row = 0; row < sorted_->rowCount(); ++row)
+    const int rows = std::min(sorted_->rowCount(), kMostCopiedRows);
+    order.reserve(static_cast<std::size_t>(rows));
+    for (int row = 0; row < rows; ++row)
         order.push_back(sorted_->mapToSource(sorted_->index(row, 0)).row());
     return TabSeparated(*model_, order);
 }
 
-void CDesignWindow::CopyTable() { platform_.CopyText(TableText().toStdString()); }
+void CDesignWindow::CopyTable()
+{
+    platform_.CopyText(TableText().toStdString());
+    if (sorted_->rowCount() > kMostCopiedRows)  // beyond a spreadsheet's use, and the clipboard's
+        platform_.ShowMessage(Fill(kCopiedSome, language_(),
+                                   {std::to_string(kMostCopiedRows), std::to_string(sorted_->rowCount())}),
+                              MessageIcon::Information);
+}
 
 void CDesignWindow::UseRow(int viewRow)
 {
@@ -588,7 +378,7 @@ void CDesignWindow::SetProgressDelay(int milliseconds) { showProgress_->setInter
 
 void CDesignWindow::Open(QWidget* mainWindow)
 {
-    if (OpenBeside(mainWindow) && !haveOutcome_ && !searching_)
+    if (OpenBeside(mainWindow) && !lastOutcome_ && !searching_)
         SearchNow();
 }
 

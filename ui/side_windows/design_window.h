@@ -9,6 +9,8 @@
 // session.
 
 #include "design/coil_design.h"
+#include "design/design_checks.h"
+#include "design_inputs.h"
 #include "language.h"
 #include "platform.h"
 
@@ -29,6 +31,7 @@ class QSortFilterProxyModel;
 class QTableView;
 class QThreadPool;
 class QTimer;
+class QVBoxLayout;
 
 namespace coilab::ui {
 
@@ -52,7 +55,7 @@ public:
     std::optional<DesignStock> Stock() const;
 
     // For tests and screen readers: the fields, the outcome's text, the table.
-    EntryField* Field(const char* name) const;
+    EntryField* Field(DesignEntry entry) const { return edits_[Index(entry)]; }
     QRadioButton* InductanceJob() const { return inductanceJob_; }
     QComboBox* EnamelChoice() const { return enamel_; }
     QString OutcomeText() const;
@@ -63,8 +66,10 @@ public:
     bool Searching() const { return searching_; }
     // Starts a search now rather than after the pause for typing.
     void SearchNow();
-    // The table's rows, in the order on show, tab-separated with a header.
+    // The table's rows, in the order on show, tab-separated with a header; at most
+    // `kMostCopiedRows` of them (the best first as on show).
     QString TableText() const;
+    static constexpr int kMostCopiedRows = 10000;
     // Hands the row on show at `viewRow` to the main window.
     void UseRow(int viewRow);
     // How long a search runs before its progress shows, ms.
@@ -75,7 +80,16 @@ signals:
     void coilChosen(const coilab::CoilCandidate& coil, const coilab::DesignJob& job);
 
 private:
-    struct Fields;
+    // the window's parts, built in this order
+    void BuildJobBox(QVBoxLayout* layout);
+    void BuildStockBox(QVBoxLayout* layout);
+    void BuildOutcome(QVBoxLayout* layout);
+    void BuildTable(QVBoxLayout* layout);
+    void BuildButtons(QVBoxLayout* layout);
+    void BuildTimers();
+    // One entry's label and field, kept under its key.
+    EntryField* AddEntry(DesignEntry entry, QWidget* box);
+
     void InputsChanged();
     void ReadInputs();
     void Finished(const DesignOutcome& outcome, const DesignJob& job, unsigned generation);
@@ -84,7 +98,8 @@ private:
 
     Platform& platform_;
     std::function<Language()> language_;
-    std::unique_ptr<Fields> fields_;
+    PerEntry<QLabel*> labels_{};
+    PerEntry<EntryField*> edits_{};
     QGroupBox* jobBox_ = nullptr;
     QGroupBox* stockBox_ = nullptr;
     QRadioButton* bandJob_ = nullptr;
@@ -106,8 +121,7 @@ private:
     bool searching_ = false;
     std::optional<DesignJob> job_;
     std::optional<DesignStock> stock_;
-    DesignOutcome lastOutcome_;
-    bool haveOutcome_ = false;
+    std::optional<DesignOutcome> lastOutcome_;
 };
 
 }  // namespace coilab::ui
