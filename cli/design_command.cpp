@@ -204,7 +204,7 @@ Result RunDesign(const Inputs& in, Language language)
     stock.enamel = EnamelNamed(in.Text("enamel"));
     stock.longestWinding = in.Number("longest");
     stock.longestWire = in.Optional("longest-wire");
-    DesignOutcome o = DesignCoils(job, stock);
+    DesignOutcome o = DesignCoils(job, stock, in.progress);
     if (o.status != DesignOutcome::Status::Ready)
         throw NoAnswer{{text::kSearchFailed.pick(language)}};
 
