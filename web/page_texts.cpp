@@ -42,6 +42,7 @@ constexpr PageText kTexts[] = {
     {"cancel", {"Annulla", "Cancel"}},
     {"searching", {"Ricerca in corso\xE2\x80\xA6", "Searching\xE2\x80\xA6"}},
     {"cancelled", {"Ricerca annullata.", "Search cancelled."}},
+    {"search_failed", {"La ricerca non \xC3\xA8 potuta partire.", "The search could not start."}},
     {"progress", {"Avanzamento della ricerca", "Search progress"}},
     {"coils", {"Bobine da avvolgere", "Coils to wind"}},
     {"use", {"Usa", "Use"}},

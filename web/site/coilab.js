@@ -409,6 +409,12 @@ function search() {
     $('#design-status').textContent = '';
     showDesign(data.answer);
   };
+  worker.onerror = () => {
+    worker.terminate();
+    worker = null;
+    searching(false);
+    $('#design-status').textContent = texts.page.search_failed;
+  };
   worker.postMessage({ args: commandLine('design').join('\n') });
 }
 
