@@ -9,7 +9,7 @@
 #include "cli/row_plan.h"
 #include "cli/run.h"
 #include "cli/texts.h"
-#include "form/number_text.h"
+#include "numbers/number_text.h"
 #include "graph/graph_caption.h"
 #include "graph/graph_draw.h"
 #include "graph/svg_surface.h"
