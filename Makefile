@@ -1,10 +1,12 @@
 # make run    installs what building and running needs, builds the program and starts Coilab
-# make test   installs the test tools too, then the whole suite: plain, fuzz (engine file by file), under the sanitizers, and the Windows build under wine
-# make bench  the benchmarks (graph and analysis costs, start-up time against an empty Qt window)
+# make test   installs the test tools too, then the whole suite: plain (with the browser page in Chromium), fuzz (engine file by file), under the sanitizers, and the Windows build under wine
+# make bench  the benchmarks (graph and analysis costs, start-up time against an empty Qt window, the page's bytes and times)
 # make lint   clang-tidy over the compile database (bugprone, performance, static analyser)
 # make cross  the engine and coilab-calc with em++ (build-wasm, run by node) and MinGW-w64 (make windows), as a check
 # make windows  coilab-calc.exe cross-built with MinGW-w64, in build-windows/coilab-calc-VERSION-win64.zip
 # make test-windows  the Windows build's tests under wine (part of make test)
+# make web   the browser page in one folder (build-web/site): the engine as WebAssembly and the page's files
+# make web-run  builds the page and serves it on 127.0.0.1
 # make package  the Debian package of both programs (build-package/coilab_*.deb, built as the tests build, stripped), checked by lintian
 BUILD_DIR ?= build
 SANITIZE_DIR ?= build-sanitize
@@ -13,6 +15,9 @@ LINT_DIR ?= build-lint
 PACKAGE_DIR ?= build-package
 WASM_DIR ?= build-wasm
 WINDOWS_DIR ?= build-windows
+WEB_DIR ?= build-web
+SITE_DIR ?= $(WEB_DIR)/site
+WEB_PORT ?= 8023
 JOBS ?= $(shell nproc)
 FUZZ_SECONDS ?= 30
 
@@ -28,7 +33,7 @@ LAUNCHER := $(if $(shell command -v ccache 2>/dev/null),-DCMAKE_CXX_COMPILER_LAU
 CONFIGURE = cmake --log-level=WARNING -Wno-dev $(GENERATOR) $(LAUNCHER) -DCOILAB_WERROR=ON
 PLAIN = $(CONFIGURE) -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo
 
-.PHONY: deps deps-test deps-package deps-cross deps-windows cross windows test-windows windows-icon build run test test-plain test-fuzz test-sanitize bench lint package clean
+.PHONY: deps deps-test deps-package deps-cross deps-windows deps-web cross windows test-windows windows-icon web web-run build run test test-plain test-fuzz test-sanitize bench lint package clean
 
 deps:
 	@bash scripts/install-deps.sh run
@@ -43,14 +48,14 @@ deps-cross:
 	@bash scripts/install-deps.sh cross
 
 # The engine and coilab-calc through the other toolchains. Emscripten's optimising
-# link finds its JavaScript tools among Debian's node modules. On Windows the
-# commands compile (coilab_cli); the program links once report/ builds there.
+# link finds its JavaScript tools among Debian's node modules; the MinGW-w64
+# build is make windows's.
 CROSS = $(CONFIGURE) -DCMAKE_BUILD_TYPE=Release -DCOILAB_ENGINE_ONLY=ON -DCMAKE_OPTIMIZE_DEPENDENCIES=ON
 cross: deps-cross
 	$(CROSS) -S . -B $(WASM_DIR) -DCMAKE_TOOLCHAIN_FILE=cmake/toolchains/emscripten.cmake
 	NODE_PATH=/usr/share/nodejs cmake --build $(WASM_DIR) -j$(JOBS) --target coilab_core coilab-calc
-	$(CROSS) -S . -B $(MINGW_DIR) -DCMAKE_TOOLCHAIN_FILE=cmake/toolchains/mingw-w64.cmake
-	cmake --build $(MINGW_DIR) -j$(JOBS) --target coilab_core coilab_cli
+	$(MAKE) --no-print-directory windows
+
 deps-windows:
 	@bash scripts/install-deps.sh windows
 
@@ -73,6 +78,18 @@ windows: windows-icon
 test-windows: windows
 	cmake --build $(BUILD_DIR) -j$(JOBS) --target tst_calc_cli
 	ctest --test-dir $(WINDOWS_DIR) --output-on-failure
+deps-web:
+	@bash scripts/install-deps.sh web
+
+# Emscripten's optimising link finds its JavaScript tools among Debian's node modules
+web: deps-web
+	NODE_PATH=/usr/share/nodejs emcmake $(CONFIGURE) -S . -B $(WEB_DIR) -DCMAKE_BUILD_TYPE=Release >/dev/null
+	NODE_PATH=/usr/share/nodejs cmake --build $(WEB_DIR) -j$(JOBS) --target coilab_wasm
+	@bash web/make_site.sh $(CURDIR) $(WEB_DIR)/web $(SITE_DIR)
+
+web-run: web
+	@echo "Coilab in the browser: http://127.0.0.1:$(WEB_PORT)/  (Ctrl+C stops it)"
+	@/usr/bin/python3 -m http.server $(WEB_PORT) --bind 127.0.0.1 --directory $(SITE_DIR)
 
 build: deps
 	@$(PLAIN)
@@ -81,8 +98,8 @@ build: deps
 run: build
 	$(BUILD_DIR)/ui/coilab
 
-test-plain: deps-test cross
-	$(PLAIN) -DCOILAB_TESTS=ON -DCOILAB_CALC_JS=$(CURDIR)/$(WASM_DIR)/cli/coilab-calc.js
+test-plain: deps-test cross web
+	$(PLAIN) -DCOILAB_TESTS=ON -DCOILAB_CALC_JS=$(CURDIR)/$(WASM_DIR)/cli/coilab-calc.js -DCOILAB_WEB_SITE=$(CURDIR)/$(SITE_DIR)
 	cmake --build $(BUILD_DIR) -j$(JOBS)
 	ctest --test-dir $(BUILD_DIR) --output-on-failure -j$(JOBS)
 
@@ -95,17 +112,18 @@ test-fuzz: deps-test
 	ctest --test-dir $(FUZZ_DIR) --output-on-failure
 
 test-sanitize: deps-test
-	$(CONFIGURE) -S . -B $(SANITIZE_DIR) -DCMAKE_BUILD_TYPE=Debug -DCOILAB_SANITIZE=ON -DCOILAB_BENCH=OFF
+	$(CONFIGURE) -S . -B $(SANITIZE_DIR) -DCMAKE_BUILD_TYPE=Debug -DCOILAB_SANITIZE=ON -DCOILAB_BENCH=OFF -DCOILAB_WEB_SITE=
 	cmake --build $(SANITIZE_DIR) -j$(JOBS)
 	ctest --test-dir $(SANITIZE_DIR) --output-on-failure -j$(JOBS)
 
 test: test-plain test-fuzz test-sanitize test-windows
 
-bench: deps-test
+bench: deps-test web
 	$(PLAIN) -DCOILAB_BENCH=ON
 	cmake --build $(BUILD_DIR) -j$(JOBS)
 	$(BUILD_DIR)/bench/coilab_bench
 	bash bench/startup/startup.sh $(BUILD_DIR)/ui/coilab $(BUILD_DIR)/bench/paintwait $(BUILD_DIR)/bench/empty_dialog
+	COILAB_WEB_SITE=$(CURDIR)/$(SITE_DIR) node web/tests/bench.mjs
 
 lint: deps-test
 	$(CONFIGURE) -S . -B $(LINT_DIR) -DCMAKE_BUILD_TYPE=Debug -DCOILAB_UNITY=OFF -DCOILAB_BENCH=ON
@@ -120,5 +138,4 @@ package: deps-package
 	@ls $(PACKAGE_DIR)/coilab_*.deb
 
 clean:
-	rm -rf $(BUILD_DIR) $(SANITIZE_DIR) $(FUZZ_DIR) $(LINT_DIR) $(PACKAGE_DIR) $(WASM_DIR) $(MINGW_DIR)
-	rm -rf $(BUILD_DIR) $(SANITIZE_DIR) $(FUZZ_DIR) $(LINT_DIR) $(PACKAGE_DIR) $(WINDOWS_DIR)
+	rm -rf $(BUILD_DIR) $(SANITIZE_DIR) $(FUZZ_DIR) $(LINT_DIR) $(PACKAGE_DIR) $(WASM_DIR) $(WINDOWS_DIR) $(WEB_DIR)

@@ -68,7 +68,11 @@ constexpr OptionSpec kCoilOptions[] = {
     kPermittivityOption,
 };
 
-Result RunCoil(const Inputs& in, Language language)
+Result RunCoil(const Inputs& in, Language language) { return DescribeCoil(CoilJobOf(in), language); }
+
+}  // namespace
+
+CoilJob CoilJobOf(const Inputs& in)
 {
     CoilJob job;
     job.turns = static_cast<std::int32_t>(in.Number("turns"));
@@ -80,12 +84,10 @@ Result RunCoil(const Inputs& in, Language language)
     job.stray = in.Number("stray");
     job.permittivity = in.Number("permittivity");
     job.showCircuit = job.capacitanceMax || job.capacitanceMin || in.Given("stray") || in.Given("permittivity");
-    return DescribeCoil(job, language);
+    return job;
 }
 
-}  // namespace
-
-Result DescribeCoil(const CoilJob& job, Language language)
+MemoryForm CoilForm(const CoilJob& job)
 {
     MemoryForm form;
     form.WriteInteger(FieldId::Turns, job.turns);
@@ -98,6 +100,12 @@ Result DescribeCoil(const CoilJob& job, Language language)
     if (job.capacitanceMin)
         Enter(form, FieldId::CapacitanceMin, *job.capacitanceMin);
     CalculateCoilAndTuning(form);
+    return form;
+}
+
+Result DescribeCoil(const CoilJob& job, Language language)
+{
+    const MemoryForm form = CoilForm(job);
     const CoilAnalysis a = AnalyseCoil(form, AnalysisSettings{job.permittivity, job.stray});
 
     Result result;

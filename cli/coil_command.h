@@ -2,6 +2,7 @@
 // A coil's figures, as the main window and the analysis window give them;
 // shared by the coil and report commands.
 
+#include "form/memory_form.h"
 #include "language.h"
 #include "record.h"
 
@@ -21,6 +22,13 @@ struct CoilJob {
     double permittivity = 1;
     bool showCircuit = false;  // print the stray and the permittivity
 };
+
+class Inputs;
+// The coil command's options as a job.
+CoilJob CoilJobOf(const Inputs& in);
+
+// The main window with the coil typed in and its inductance and tuning calculated.
+MemoryForm CoilForm(const CoilJob& job);
 
 Result DescribeCoil(const CoilJob& job, Language language);
 

@@ -4,6 +4,7 @@
 #include "language.h"
 #include "record.h"
 
+#include <functional>
 #include <map>
 #include <optional>
 #include <set>
@@ -52,6 +53,7 @@ public:
     std::map<std::string_view, std::string> texts;
     std::set<std::string_view> given;  // typed on the command line, not fallbacks
     std::optional<std::string> file;   // the positional argument
+    std::function<bool(double)> progress;  // told how far a long search is; false stops it
 
     bool Given(std::string_view name) const { return given.count(name) > 0; }
     double Number(std::string_view name) const { return numbers.at(name); }

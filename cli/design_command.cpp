@@ -248,7 +248,7 @@ Result RunDesign(const Inputs& in, Language language)
     const bool band = job.kind == DesignJob::Kind::Band;
     const DesignStock stock =
         StockOf(in, ReadFormerList(in.Text("formers")), ReadWireList(in.Text("wires")));
-    auto o = std::make_shared<DesignOutcome>(DesignCoils(job, stock));
+    auto o = std::make_shared<DesignOutcome>(DesignCoils(job, stock, in.progress));
     if (o->status != DesignOutcome::Status::Ready)
         throw NoAnswer{{text::kSearchFailed.pick(language)}};
     const DesignOutcome& found = *o;

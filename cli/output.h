@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <memory>
 #include <string>
+#include <string_view>
 
 namespace coilab::cli {
 
@@ -25,6 +26,9 @@ std::unique_ptr<Writer> MakeWriter(Format format, bool sweep, Language language,
 
 // A value as JSON and CSV print it: rounded, without trailing zeros; empty for null.
 std::string NumberText(double value, int decimals);
+
+// The text as a JSON string, quoted and escaped, after `out`.
+void JsonString(std::string& out, std::string_view text);
 
 // Writes the whole text; false when the stream failed.
 bool Put(std::FILE* out, const std::string& text);

@@ -4,8 +4,6 @@
 
 namespace coilab::cli {
 
-namespace {
-
 void JsonString(std::string& out, std::string_view text)
 {
     out += '"';
@@ -29,6 +27,8 @@ void JsonString(std::string& out, std::string_view text)
     }
     out += '"';
 }
+
+namespace {
 
 void JsonNumber(std::string& out, double value, int decimals)
 {

@@ -22,6 +22,8 @@ public:
     RowPlan(const CommandSpec& command, const CommandLine& line);
 
     bool IsSweep() const { return !swept_.empty(); }
+    // Every row's inputs carry it to the command (Inputs::progress).
+    void ReportProgress(std::function<bool(double)> progress) { base_.progress = std::move(progress); }
     // Each row's inputs, with the values of the ranges under their options' keys.
     void ForEach(const std::function<void(const Inputs&, const Record& swept)>& row) const;
 

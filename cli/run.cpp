@@ -50,15 +50,17 @@ bool HasFigure(const CommandSpec& command, const Result& result)
     return result.fields.empty();
 }
 
-int Calculate(const CommandLine& line, std::FILE* out, std::FILE* err)
+int Calculate(const CommandLine& line, std::FILE* out, std::FILE* err, const RunHooks& hooks)
 {
     const CommandSpec& command = CommandNamed(line.command, line.language);
-    const RowPlan plan(command, line);
+    RowPlan plan(command, line);
+    plan.ReportProgress(hooks.progress);
     if (command.checkRow)
         plan.ForEach([&](const Inputs& inputs, const Record&) { command.checkRow(inputs, line.language); });
 
     const bool sweep = plan.IsSweep();
-    const std::unique_ptr<Writer> writer = MakeWriter(line.format, sweep, line.language, out);
+    const std::unique_ptr<Writer> writer =
+        hooks.writer ? hooks.writer(line, sweep, out) : MakeWriter(line.format, sweep, line.language, out);
     bool answered = true;
     plan.ForEach([&](const Inputs& inputs, const Record& swept) {
         Result result = command.run(inputs, line.language);
@@ -78,7 +80,7 @@ int Calculate(const CommandLine& line, std::FILE* out, std::FILE* err)
 
 }  // namespace
 
-int Run(std::span<const std::string_view> args, std::FILE* out, std::FILE* err)
+int Run(std::span<const std::string_view> args, std::FILE* out, std::FILE* err, const RunHooks& hooks)
 {
     Language language = Language::English;
     int status = kExitDone;
@@ -92,7 +94,7 @@ int Run(std::span<const std::string_view> args, std::FILE* out, std::FILE* err)
         else if (line.help)
             Put(out, CommandHelp(CommandNamed(line.command, language), language));
         else
-            status = Calculate(line, out, err);
+            status = Calculate(line, out, err, hooks);
     } catch (const UsageError& e) {
         const std::string see = e.command.empty() ? text::kSeeHelp.pick(language)
                                                   : Fill(text::kSeeCommandHelp, language, {e.command});

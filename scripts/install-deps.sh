@@ -5,6 +5,8 @@
 #   install-deps.sh package  the same as run, and what builds and checks the Debian package
 #   install-deps.sh cross  the compilers of the cross check: Emscripten (and node) and MinGW-w64
 #   install-deps.sh windows  the same as run, and the cross compiler for Windows, wine and groff
+#   install-deps.sh web    what builds the browser page and tests it: Emscripten, Chromium, node
+#                          and the pinned npm packages of web/package-lock.json
 set -euo pipefail
 
 run=(
@@ -32,7 +34,12 @@ windows=(
   g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 wine wine64 groff-base
 )
 
+web=(
+  emscripten chromium nodejs libboost-dev libfast-float-dev
+)
+
 packages=("${run[@]}")
+[ "${1:-run}" = web ] && packages=("${web[@]}")
 [ "${1:-run}" = test ] && packages+=("${test[@]}")
 [ "${1:-run}" = package ] && packages+=("${package[@]}")
 [ "${1:-run}" = cross ] && packages=("${cross[@]}")
@@ -53,6 +60,20 @@ if [ ${#missing[@]} -gt 0 ]; then
   echo "Installing: ${missing[*]}"
   as_root apt-get update -qq
   as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+fi
+
+# npm: Debian's, unless node came with its own
+if [ "${1:-run}" = web ]; then
+  if ! command -v npm >/dev/null; then
+    as_root apt-get update -qq
+    as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends npm >/dev/null
+  fi
+  here=$(cd "$(dirname "$0")/.." && pwd)
+  # the page's test tools, exactly as locked; again only when the lock changed
+  if ! cmp -s "$here/web/package-lock.json" "$here/web/node_modules/.coilab-lock.json" 2>/dev/null; then
+    (cd "$here/web" && npm ci --no-audit --no-fund --ignore-scripts --loglevel=error &&
+      cp package-lock.json node_modules/.coilab-lock.json)
+  fi
 fi
 
 # The tests run under an Italian locale, which reads and writes a decimal comma.

@@ -1,0 +1,206 @@
+// What the browser page asks of the engine, answered natively: coilab-calc's
+// command lines with the figures labelled for the page, the messages and the
+// field they are about, the page's words, and the graph.
+#include "web/api.h"
+
+#include "support/locale_pin.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QtTest/QtTest>
+
+using namespace coilab;
+
+namespace {
+
+QJsonObject Parsed(const std::string& json)
+{
+    QJsonParseError error;
+    const QJsonDocument d = QJsonDocument::fromJson(QByteArray::fromStdString(json), &error);
+    if (error.error != QJsonParseError::NoError)
+        qWarning() << error.errorString() << QString::fromStdString(json.substr(0, 300));
+    return d.object();
+}
+
+QJsonObject Run(const QStringList& args)
+{
+    std::vector<std::string> words;
+    for (const QString& a : args)
+        words.push_back(a.toStdString());
+    const std::vector<std::string_view> views(words.begin(), words.end());
+    return Parsed(web::RunJson(views));
+}
+
+// The shown text of a key, with its label, unit and heading.
+QStringList Field(const QJsonObject& answer, const QString& key)
+{
+    for (const QJsonValue& f : answer["result"].toObject()["fields"].toArray())
+        if (f["key"].toString() == key)
+            return {f["label"].toString(), f["text"].toString(), f["unit"].toString(), f["heading"].toString()};
+    return {};
+}
+
+const QStringList kExample{"coil", "--turns", "100", "--former", "30", "--wire", "0.5", "--cmax", "300", "--cmin", "10"};
+
+}  // namespace
+
+class WebApiTest : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { test::PinLocaleFromEnvironment(); }
+
+    // The example coil as the main window shows it: three decimals, and the analysis's own.
+    void exampleFigures_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QStringList>("field");
+        const QString uH = QString::fromUtf8("\xC2\xB5H");
+        QTest::newRow("Wheeler") << "en" << "inductance_wheeler_uH" << QStringList{"Inductance (Wheeler)", "143.680", uH, "Coil"};
+        QTest::newRow("wire resistance") << "en" << "wire_resistance_ohm" << QStringList{"Wire resistance", "0.854", "ohm", "Coil"};
+        QTest::newRow("turns as typed") << "en" << "turns" << QStringList{"Turns", "100", "", "Coil"};
+        QTest::newRow("spacing's fallback") << "en" << "spacing_mm" << QStringList{"Turn spacing", "0", "mm", "Coil"};
+        QTest::newRow("current sheet") << "en" << "inductance_current_sheet_uH"
+                                       << QStringList{"Current sheet (Nagaoka)", "144.269", uH, "Inductance"};
+        QTest::newRow("Wheeler's error") << "en" << "wheeler_error_percent" << QStringList{"Wheeler's error", "-0.41", "%", "Inductance"};
+        QTest::newRow("lowest frequency") << "en" << "lowest_frequency_kHz"
+                                          << QStringList{"Frequency", "766.587", "kHz", "Lowest frequency"};
+        QTest::newRow("highest frequency") << "en" << "highest_frequency_kHz"
+                                           << QStringList{"Frequency", "4198.769", "kHz", "Highest frequency"};
+        QTest::newRow("in Italian") << "it" << "inductance_wheeler_uH" << QStringList{"Induttanza (Wheeler)", "143.680", uH, "Bobina"};
+        QTest::newRow("a heading in Italian") << "it" << "lowest_q_rlf"
+                                              << QStringList{"Fattore di merito Q(RLF)", "810.363", "", "Frequenza minima"};
+    }
+    void exampleFigures()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, key);
+        QFETCH(QStringList, field);
+        const QJsonObject answer = Run(kExample + QStringList{"--lang", language});
+        QCOMPARE(answer["status"].toInt(), 0);
+        QCOMPARE(answer["language"].toString(), language);
+        QCOMPARE(Field(answer, key), field);
+    }
+
+    // coilab-calc's message, without its program name and help pointer, and the option it is about.
+    void messages_data()
+    {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("field");
+        QTest::newRow("not a number") << QStringList{"coil", "--turns", "abc", "--former", "30", "--wire", "1"} << 2
+                                      << "--turns: \"abc\" is not a number" << "turns";
+        QTest::newRow("a decimal comma") << QStringList{"coil", "--turns", "10", "--former", "30", "--wire", "0,5"} << 2
+                                         << "--wire: \"0,5\" is not a number" << "wire";
+        QTest::newRow("missing") << QStringList{"coil", "--former", "30", "--wire", "1"} << 2 << "coil: --turns is missing"
+                                 << "turns";
+        QTest::newRow("not above zero") << QStringList{"capacitance", "--frequency", "0", "--inductance", "1"} << 2
+                                        << "--frequency: \"0\" must be above 0" << "frequency";
+        QTest::newRow("two options named") << QStringList{"design", "--low", "900", "--high", "500", "--cmax", "365", "--cmin",
+                                                          "12", "--formers", "40", "--wires", "1", "--longest", "100"}
+                                           << 2 << "--high: \"500\" must be above --low (900)" << "high";
+        QTest::newRow("no option named") << QStringList{"design", "--formers", "40", "--wires", "1", "--longest", "100"} << 2
+                                         << "design: give a band (--low, --high, --cmax, --cmin) or --inductance with --frequency"
+                                         << "low";
+        QTest::newRow("in Italian") << QStringList{"coil", "--lang", "it", "--turns", "x", "--former", "30", "--wire", "1"} << 2
+                                    << QString::fromUtf8("--turns: \"x\" non \xC3\xA8 un numero") << "turns";
+        QTest::newRow("no answer") << QStringList{"turns", "--inductance", "0.0001", "--former", "30", "--wire", "1"} << 1
+                                   << "The inductance is below that of one turn: 0 turns." << "";
+    }
+    void messages()
+    {
+        QFETCH(QStringList, args);
+        QFETCH(int, status);
+        QFETCH(QString, message);
+        QFETCH(QString, field);
+        const QJsonObject answer = Run(args);
+        QCOMPARE(answer["status"].toInt(), status);
+        QCOMPARE(answer["messages"].toArray().first().toString(), message);
+        QCOMPARE(answer["field"].toString(), field);
+        if (status == 2)
+            QVERIFY(answer["result"].isNull());
+    }
+
+    // The design's table in words, and each coil's plain values for the coil's fields.
+    void design()
+    {
+        const QJsonObject answer = Run({"design", "--low", "530", "--high", "1700", "--cmax", "365", "--cmin", "12",
+                                        "--formers", "40, 50", "--wires", "AWG 24-30", "--longest", "100"});
+        QCOMPARE(answer["status"].toInt(), 0);
+        const QJsonObject result = answer["result"].toObject();
+        const QJsonObject table = result["table"].toObject();
+        QCOMPARE(table["headers"].toArray().first().toString(), "#");
+        QCOMPARE(table["rows"].toArray().size(), result["coils"].toArray().size());
+        QVERIFY(table["rows"].toArray().size() > 0);
+        const QJsonObject first = result["coils"].toArray().first().toObject();
+        QCOMPARE(table["rows"].toArray().first().toArray().at(3).toString(), first["turns"].toString());
+        QCOMPARE(Field(answer, "cmax_pF"), (QStringList{"C max", "365", "pF", ""}));
+        QCOMPARE(Field(answer, "coverable"), (QStringList{"The band can be covered", "yes", "", ""}));
+    }
+
+    // A search's progress reaches the page, and a "stop" from it ends the search without an answer.
+    void progress()
+    {
+        const std::vector<std::string_view> job{"design", "--low", "530", "--high", "1700", "--cmax", "365", "--cmin", "12",
+                                                "--formers", "40, 50", "--wires", "AWG 24-30", "--longest", "100"};
+        QList<double> told;
+        Parsed(web::RunJson(job, [&](double share) {
+            told << share;
+            return true;
+        }));
+        QCOMPARE(told.size(), 14);  // two formers by seven wires
+        QCOMPARE(told.last(), 1.0);
+        const QJsonObject stopped = Parsed(web::RunJson(job, [](double) { return false; }));
+        QCOMPARE(stopped["status"].toInt(), 1);
+        QCOMPARE(stopped["messages"].toArray().first().toString(), "design: the search was not run");
+    }
+
+    // The page's words and every option's label, unit and help, from coilab-calc's tables.
+    void texts()
+    {
+        const QJsonObject en = Parsed(web::TextsJson(Language::English));
+        const QJsonObject it = Parsed(web::TextsJson(Language::Italian));
+        const QJsonObject turns = en["options"].toObject()["coil"].toObject()["turns"].toObject();
+        QCOMPARE(turns["label"].toString(), "Turns");
+        const QJsonObject former = it["options"].toObject()["coil"].toObject()["former"].toObject();
+        QCOMPARE(former["label"].toString(), "Diametro del supporto");
+        QCOMPARE(former["unit"].toString(), "mm");
+        const QJsonObject stray = en["options"].toObject()["design"].toObject()["stray"].toObject();
+        QCOMPARE(stray["fallback"].toString(), "10");
+        QCOMPARE(en["options"].toObject()["design"].toObject()["enamel"].toObject()["label"].toString(), "Enamel");
+        QCOMPARE(it["page"].toObject()["cancel"].toString(), "Annulla");
+        QCOMPARE(en["views"].toArray().size(), 3);
+        // every word of the page in both languages
+        for (const QString& key : en["page"].toObject().keys()) {
+            QVERIFY2(!en["page"].toObject()[key].toString().isEmpty(), qPrintable(key));
+            QVERIFY2(!it["page"].toObject()[key].toString().isEmpty(), qPrintable(key));
+        }
+    }
+
+    // The graph only for a coil tuned at both ends; the readout nowhere in the left and bottom margins.
+    void graph()
+    {
+        std::vector<std::string> words;
+        for (const QString& a : kExample)
+            words.push_back(a.toStdString());
+        const std::vector<std::string_view> tuned(words.begin(), words.end());
+        const QJsonObject drawn = Parsed(web::GraphJson(tuned, 2, 600, 400, Language::English));
+        QCOMPARE(drawn["drawn"].toBool(), true);
+        QVERIFY(drawn["svg"].toString().contains("<polyline"));
+        QVERIFY(drawn["svg"].toString().contains("100 turns"));
+        const std::vector<std::string_view> untuned(tuned.begin(), tuned.begin() + 7);
+        QCOMPARE(Parsed(web::GraphJson(untuned, 2, 600, 400, Language::English))["drawn"].toBool(), false);
+        QCOMPARE(Parsed(web::GraphJson({}, 2, 600, 400, Language::English))["svg"].toString(), QString());
+        // margins of 600/12 = 50 and 400/12 = 33 pixels
+        QCOMPARE(Parsed(web::TipJson(tuned, 2, 600, 400, 49, 200))["tip"].toString(), QString());
+        QCOMPARE(Parsed(web::TipJson(tuned, 2, 600, 400, 300, 368))["tip"].toString(), QString());
+        // at the plot's bottom-left corner: C min and the lowest frequency
+        QCOMPARE(Parsed(web::TipJson(tuned, 2, 600, 400, 50, 367))["tip"].toString().section('\n', 0, 0),
+                 "C  = 10.000 [pF]");
+    }
+};
+
+QTEST_GUILESS_MAIN(WebApiTest)
+#include "tst_web_api.moc"

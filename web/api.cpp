@@ -1,0 +1,306 @@
+#include "web/api.h"
+
+#include "cli/coil_command.h"
+#include "cli/errors.h"
+#include "cli/command_line.h"
+#include "cli/commands.h"
+#include "cli/numbers.h"
+#include "cli/output.h"
+#include "cli/row_plan.h"
+#include "cli/run.h"
+#include "cli/texts.h"
+#include "numbers/number_text.h"
+#include "graph/graph_caption.h"
+#include "graph/graph_draw.h"
+#include "graph/svg_surface.h"
+#include "present/figure_labels.h"
+#include "web/page_texts.h"
+
+#include <cctype>
+#include <cstdio>
+#include <cstdlib>
+#include <optional>
+
+namespace coilab::web {
+
+namespace {
+
+using cli::JsonString;
+
+std::string Quoted(std::string_view text)
+{
+    std::string out;
+    JsonString(out, text);
+    return out;
+}
+
+// A value as the page shows it: the decimals the engine gives it, a dash for none.
+std::string Shown(const cli::Value& v, Language language)
+{
+    const auto figure = [](double value, int decimals) {
+        const std::string text = decimals < 0 ? cli::ExactText(value) : FormatFixed(value, decimals);
+        return text.empty() ? std::string(cli::text::kDash) : text;
+    };
+    switch (v.kind) {
+    case cli::Value::Kind::Null:
+        return cli::text::kDash;
+    case cli::Value::Kind::Number:
+        return figure(v.number, v.decimals);
+    case cli::Value::Kind::Interval:
+        return figure(v.number, v.decimals) + " \xE2\x80\x93 " + figure(v.upper, v.decimals);
+    case cli::Value::Kind::Text:
+        return v.text;
+    case cli::Value::Kind::Flag:
+        return (v.flag ? cli::text::kYes : cli::text::kNo).pick(language);
+    }
+    return {};
+}
+
+// A value as coilab-calc's JSON and CSV print it, for a field the page fills from it.
+std::string Plain(const cli::Value& v)
+{
+    switch (v.kind) {
+    case cli::Value::Kind::Number:
+        return cli::NumberText(v.number, v.decimals);
+    case cli::Value::Kind::Text:
+        return v.text;
+    case cli::Value::Kind::Flag:
+        return v.flag ? "true" : "false";
+    default:
+        return {};
+    }
+}
+
+std::string FieldsJson(const cli::Record& record, Language language)
+{
+    std::string out = "[";
+    for (const cli::Field& f : record) {
+        const FigureLabel k = LabelOf(f.key);
+        const std::string label = *k.label.pick(language) ? k.label.pick(language) : std::string(f.key);
+        out += (out.size() > 1 ? "," : "") + std::string("{\"key\":") + Quoted(f.key) + ",\"label\":" + Quoted(label) +
+               ",\"unit\":" + Quoted(k.unit) + ",\"heading\":" + Quoted(HeadingOf(f.section, language)) +
+               ",\"text\":" + Quoted(Shown(f.value, language)) + "}";
+    }
+    return out + "]";
+}
+
+std::string ListJson(const std::vector<std::string>& items)
+{
+    std::string out = "[";
+    for (const std::string& s : items)
+        out += (out.size() > 1 ? "," : "") + Quoted(s);
+    return out + "]";
+}
+
+// Writes each row for the page: the figures labelled in the run's language,
+// the warnings, and a table's rows in words with each coil's plain values.
+class PageWriter : public cli::Writer {
+public:
+    PageWriter(Language language, std::string& json) : language_(language), json_(json) {}
+
+    void Row(const cli::Result& r, const cli::Record&) override
+    {
+        std::string out = "{\"fields\":" + FieldsJson(r.fields, language_) + ",\"warnings\":" + ListJson(r.warnings);
+        if (r.hasTable) {
+            const cli::TextTable& t = r.textTable;
+            out += ",\"table\":{\"headers\":" + ListJson(t.headers) + ",\"left\":[";
+            for (std::size_t i = 0; i < t.leftAligned.size(); ++i)
+                out += std::string(i ? "," : "") + (t.leftAligned[i] ? "true" : "false");
+            out += "],\"rows\":[";
+            for (std::size_t i = 0; i < t.rows.size(); ++i)
+                out += (i ? "," : "") + ListJson(t.rows[i]);
+            out += "],\"empty\":" + Quoted(t.whenEmpty) + "},\"coils\":[";
+            for (std::size_t i = 0; i < r.table.size(); ++i) {
+                out += i ? ",{" : "{";
+                for (std::size_t j = 0; j < r.table[i].size(); ++j)
+                    out += (j ? "," : "") + Quoted(r.table[i][j].key) + ":" + Quoted(Plain(r.table[i][j].value));
+                out += "}";
+            }
+            out += "]";
+        }
+        json_ = out + "}";
+    }
+    void End() override {}
+
+private:
+    Language language_;
+    std::string& json_;
+};
+
+// A stream into memory, read back whole.
+class MemoryStream {
+public:
+    MemoryStream() : file_(open_memstream(&data_, &size_)) {}
+    ~MemoryStream()
+    {
+        if (file_)
+            std::fclose(file_);
+        std::free(data_);
+    }
+    MemoryStream(const MemoryStream&) = delete;
+    MemoryStream& operator=(const MemoryStream&) = delete;
+
+    std::FILE* File() const { return file_; }
+    std::string Text()
+    {
+        std::fflush(file_);
+        return data_ ? std::string(data_, size_) : std::string();
+    }
+
+private:
+    char* data_ = nullptr;
+    std::size_t size_ = 0;
+    std::FILE* file_;
+};
+
+// The messages of a run that gave no answer: its lines, without the program's
+// name and the pointer to its help, which the page has no use for.
+std::vector<std::string> Messages(const std::string& err, int status)
+{
+    std::vector<std::string> lines;
+    std::size_t at = 0;
+    while (at < err.size()) {
+        std::size_t end = err.find('\n', at);
+        if (end == std::string::npos)
+            end = err.size();
+        lines.push_back(err.substr(at, end - at));
+        at = end + 1;
+    }
+    if (status == cli::kExitUsage && !lines.empty()) {
+        lines.resize(1);  // the second line points to the help
+        const std::string program = "coilab-calc: ";
+        if (lines[0].compare(0, program.size(), program) == 0)
+            lines[0].erase(0, program.size());
+    }
+    return lines;
+}
+
+// The option a message names first ("--turns: ..." or "coil: --cmax is missing").
+std::string OptionNamed(const std::vector<std::string>& messages)
+{
+    if (messages.empty())
+        return {};
+    const std::string& m = messages.front();
+    const std::size_t dashes = m.find("--");
+    if (dashes == std::string::npos)
+        return {};
+    std::size_t end = dashes + 2;
+    while (end < m.size() && (std::isalnum(static_cast<unsigned char>(m[end])) || m[end] == '-'))
+        ++end;
+    return m.substr(dashes + 2, end - dashes - 2);
+}
+
+// The coil's main window from a coil command line, nothing when it is not one.
+std::optional<MemoryForm> CoilFormOf(std::span<const std::string_view> args)
+{
+    try {
+        const cli::CommandLine line = cli::ReadCommandLine(args);
+        const cli::RowPlan plan(cli::kCoilCommand, line);
+        if (plan.IsSweep())
+            return std::nullopt;
+        std::optional<MemoryForm> form;
+        plan.ForEach([&](const cli::Inputs& in, const cli::Record&) { form = cli::CoilForm(cli::CoilJobOf(in)); });
+        return form;
+    } catch (const cli::UsageError&) {
+        return std::nullopt;
+    }
+}
+
+struct GraphLayout {
+    graph::Margins margins;
+    graph::Rect plot;
+};
+GraphLayout LayoutOf(int width, int height)
+{
+    const graph::Margins m = graph::GraphMargins(width, height);
+    return {m, {m.x, m.y, width - m.x, height - m.y}};
+}
+
+}  // namespace
+
+std::string RunJson(std::span<const std::string_view> args, const std::function<bool(double)>& progress)
+{
+    Language language = Language::English;
+    try {
+        language = cli::LanguageOf(args);
+    } catch (const cli::UsageError&) {
+    }
+    std::string result;
+    cli::RunHooks hooks;
+    hooks.writer = [&](const cli::CommandLine& line, bool, std::FILE*) {
+        return std::make_unique<PageWriter>(line.language, result);
+    };
+    hooks.progress = progress;
+    MemoryStream out;
+    MemoryStream err;
+    const int status = cli::Run(args, out.File(), err.File(), hooks);
+    const std::vector<std::string> messages = Messages(err.Text(), status);
+    return "{\"status\":" + std::to_string(status) + ",\"result\":" + (result.empty() ? "null" : result) +
+           ",\"messages\":" + ListJson(messages) + ",\"field\":" + Quoted(OptionNamed(messages)) +
+           ",\"language\":" + (language == Language::Italian ? "\"it\"" : "\"en\"") + "}";
+}
+
+std::string TextsJson(Language language)
+{
+    std::string out = "{\"page\":{";
+    bool first = true;
+    for (const PageText& t : PageTexts()) {
+        out += (first ? "" : ",") + Quoted(t.key) + ":" + Quoted(t.text.pick(language));
+        first = false;
+    }
+    out += "},\"options\":{";
+    first = true;
+    for (const cli::CommandSpec* command : cli::Commands()) {
+        out += (first ? "" : ",") + Quoted(command->name) + ":{";
+        first = false;
+        bool firstOption = true;
+        for (const cli::OptionSpec& o : command->options) {
+            // an option printed under no key of its own may still name one ("enamel")
+            const FigureLabel k = LabelOf(o.key.empty() ? o.name : o.key);
+            out += (firstOption ? "" : ",") + Quoted(o.name) + ":{\"label\":" + Quoted(k.label.pick(language)) +
+                   ",\"unit\":" + Quoted(k.unit) + ",\"help\":" + Quoted(o.help.pick(language)) +
+                   ",\"fallback\":" + Quoted(o.fallback ? o.fallback : "") + "}";
+            firstOption = false;
+        }
+        out += "}";
+    }
+    out += "},\"views\":[";
+    for (int mode : {graph::kModeQFrequency, graph::kModeFrequencyCapacitance, graph::kModeQCapacitance})
+        out += (mode == graph::kModeQFrequency ? "" : ",") + Quoted(graph::ViewNameText(mode, language));
+    return out + "]}";
+}
+
+std::string GraphJson(std::span<const std::string_view> args, int mode, int width, int height, Language language)
+{
+    const std::optional<MemoryForm> form = CoilFormOf(args);
+    if (!form || width < 24 || height < 24)
+        return "{\"svg\":\"\",\"drawn\":false}";
+    const GraphLayout layout = LayoutOf(width, height);
+    graph::GraphFonts fonts;
+    graph::FitGraphFonts(
+        *form, layout.margins,
+        [](const std::string& text, int cell) { return graph::ArialTextWidth(text, graph::SvgFontPixels(cell)); },
+        fonts);
+    graph::SvgSurface surface(width, height, fonts);
+    surface.FillRect({0, 0, width, height}, graph::kScreenColours.ground);
+    graph::DrawGraph(surface, *form, mode, layout.plot, layout.margins);
+    const std::vector<std::string> caption = graph::GraphCaption(*form, mode, language);
+    return "{\"svg\":" + Quoted(surface.Document(caption[0] + ". " + caption[1])) +
+           ",\"drawn\":" + (graph::IsGraphDrawable(*form) ? "true" : "false") + "}";
+}
+
+std::string TipJson(std::span<const std::string_view> args, int mode, int width, int height, int x, int y)
+{
+    const std::optional<MemoryForm> form = CoilFormOf(args);
+    if (!form || !graph::IsGraphDrawable(*form))
+        return "{\"tip\":\"\"}";
+    const GraphLayout layout = LayoutOf(width, height);
+    // as in the window: the left and bottom margins read nothing
+    if (x < layout.plot.left || y > layout.plot.bottom)
+        return "{\"tip\":\"\"}";
+    return "{\"tip\":" +
+           Quoted(graph::GraphTipText(*form, mode, {x, y}, layout.margins, layout.plot.Width(), layout.plot.Height())) +
+           "}";
+}
+
+}  // namespace coilab::web

@@ -1,0 +1,480 @@
+// The page: lays out the engine's answers and passes it the numbers typed.
+// Every word shown comes from the engine (coilab.mjs); this module writes
+// none of its own, and no rule: coilab-calc's command lines do the reading.
+import createCoilab from './coilab.mjs';
+
+const engine = await createCoilab();
+performance.mark('coilab-engine');
+const call = (name, types, args) => JSON.parse(engine.ccall(name, 'string', types, args));
+
+// The example coil of the desktop's help, and the broadcast band's design job.
+const DEFAULTS = {
+  'coil.turns': '100', 'coil.former': '30', 'coil.wire': '0.5', 'coil.spacing': '0',
+  'coil.cmax': '300', 'coil.cmin': '10',
+  'design.low': '530', 'design.high': '1700', 'design.cmax': '365', 'design.cmin': '12',
+  'design.formers': '40, 50', 'design.wires': 'AWG 24-30', 'design.longest': '100',
+};
+
+let language = 'en';
+let texts = null;
+const $ = (selector, root = document) => root.querySelector(selector);
+const $$ = (selector, root = document) => [...root.querySelectorAll(selector)];
+
+// ---- the fields -------------------------------------------------------------
+
+// Builds each field once: its label, input, help and message, ids from the command and option.
+function buildFields() {
+  for (const box of $$('.field[data-option]')) {
+    const command = box.closest('[data-command]').dataset.command;
+    const option = box.dataset.option;
+    const id = `${command}-${option}`;
+    const label = document.createElement('label');
+    label.htmlFor = id;
+    let input;
+    if (box.dataset.choices) {
+      input = document.createElement('select');
+      for (const choice of box.dataset.choices.split(',')) {
+        const [value, key] = choice.split(':');
+        const o = document.createElement('option');
+        o.value = value;
+        o.dataset.text = key;
+        input.append(o);
+      }
+    } else {
+      input = document.createElement('input');
+      input.type = 'text';
+      input.autocomplete = 'off';
+      input.spellcheck = false;
+      if (!['formers', 'wires'].includes(option)) input.inputMode = 'decimal';
+    }
+    input.id = id;
+    input.name = option;
+    const help = document.createElement('small');
+    help.id = `${id}-help`;
+    help.className = 'help';
+    const message = document.createElement('span');
+    message.id = `${id}-message`;
+    message.className = 'message';
+    input.setAttribute('aria-describedby', `${help.id} ${message.id}`);
+    box.append(label, input, help, message);
+  }
+}
+
+const inputOf = (command, option) => $(`#${command}-${option}`);
+const formOf = (command) => $(`form[data-command="${command}"]`);
+
+// The words of the page in the chosen language, all from the engine.
+function applyTexts() {
+  texts = call('coilab_texts', ['number'], [language === 'it' ? 0 : 1]);
+  document.documentElement.lang = language;
+  document.title = texts.page.title;
+  for (const el of $$('[data-text]')) el.textContent = texts.page[el.dataset.text] ?? '';
+  for (const box of $$('.field[data-option]')) {
+    const command = box.closest('[data-command]').dataset.command;
+    const spec = texts.options[command][box.dataset.option];
+    const label = box.dataset.label ? texts.page[box.dataset.label] : spec.label;
+    $('label', box).textContent = spec.unit && !box.dataset.label ? `${label} [${spec.unit}]` : label;
+    $('.help', box).textContent = spec.help;
+    const input = $('input, select', box);
+    if (input.tagName === 'INPUT') input.placeholder = spec.fallback;
+  }
+  $$('#graph-view option').forEach((o, i) => { o.textContent = texts.views[i]; });
+  $('#language').value = language;
+}
+
+// ---- the address: the inputs in its fragment --------------------------------
+
+function stateOfPage() {
+  const state = new URLSearchParams();
+  state.set('lang', language);
+  for (const input of $$('form[data-command] input[type=text], form[data-command] select')) {
+    const command = input.closest('[data-command]').dataset.command;
+    if (input.value !== '') state.set(`${command}.${input.name}`, input.value);
+  }
+  state.set('design.job', $('input[name=job]:checked').value);
+  state.set('view', $('#graph-view').value);
+  return state;
+}
+
+function showState(fragment) {
+  const state = new URLSearchParams(fragment.replace(/^#/, ''));
+  const given = [...state.keys()].length > 0;
+  for (const input of $$('form[data-command] input[type=text], form[data-command] select')) {
+    const key = `${input.closest('[data-command]').dataset.command}.${input.name}`;
+    const value = state.get(key) ?? (given ? '' : DEFAULTS[key] ?? '');
+    if (input.tagName === 'SELECT') input.value = value || input.options[input.options.length > 1 ? 1 : 0].value;
+    else input.value = value;
+  }
+  const job = state.get('design.job') === 'inductance' ? 'inductance' : 'band';
+  $(`input[name=job][value=${job}]`).checked = true;
+  $('#graph-view').value = ['1', '2', '3'].includes(state.get('view')) ? state.get('view') : '2';
+  const asked = state.get('lang');
+  const chosen = asked === 'it' || asked === 'en' ? asked
+    : (navigator.languages || [navigator.language]).some((l) => /^it\b/i.test(l)) ? 'it' : 'en';
+  if (chosen !== language || !texts) {
+    language = chosen;
+    applyTexts();
+  }
+  showJob();
+}
+
+// A typed change replaces the address; a finished one (change, a choice) adds a step to the history.
+function remember(step) {
+  const fragment = `#${stateOfPage()}`;
+  if (fragment === location.hash) return;
+  if (step) history.pushState(null, '', fragment);
+  else history.replaceState(null, '', fragment);
+}
+
+// ---- the calculations -------------------------------------------------------
+
+// The command line of a form: its command, then each option typed, as coilab-calc takes it.
+function commandLine(command) {
+  const form = formOf(command);
+  const args = [command, '--lang', language];
+  const add = (input) => {
+    const value = input.value.trim();
+    if (value !== '') args.push(`--${input.name}`, value);
+  };
+  for (const box of $$('.field[data-option]', form)) {
+    if (box.hidden) continue;
+    add($('input, select', box));
+  }
+  const borrowed = form.dataset.with;
+  if (borrowed) {
+    const [from, names] = borrowed.split(':');
+    for (const name of names.split(',')) add(inputOf(from, name));
+  }
+  return args;
+}
+
+function clearMessages(form) {
+  for (const m of $$('.message', form)) m.textContent = '';
+  for (const i of $$('[aria-invalid]', form)) i.removeAttribute('aria-invalid');
+  const general = $('.status', form);
+  if (general) general.textContent = '';
+}
+
+// The engine's message beside the field it names, or under the form.
+function showMessages(command, answer) {
+  const form = formOf(command);
+  const input = answer.field && inputOf(command, answer.field)
+    || answer.field && form.dataset.with && inputOf(form.dataset.with.split(':')[0], answer.field);
+  const text = answer.messages.join(' ');
+  if (input) {
+    input.setAttribute('aria-invalid', 'true');
+    $(`#${input.id}-message`).textContent = text;
+  } else {
+    const status = $('.status', form) || $(`[data-result="${command}"]`);
+    status.textContent = text;
+  }
+}
+
+// A record as a list of headed tables: label, value, unit.
+function showRecord(target, result) {
+  target.replaceChildren();
+  let table = null;
+  let heading = null;
+  for (const f of result.fields) {
+    if (!table || f.heading !== heading) {
+      heading = f.heading;
+      if (heading) {
+        const h = document.createElement('h3');
+        h.textContent = heading;
+        target.append(h);
+      }
+      table = document.createElement('table');
+      table.className = 'figures';
+      target.append(table);
+    }
+    const row = table.insertRow();
+    const th = document.createElement('th');
+    th.scope = 'row';
+    th.textContent = f.label;
+    row.append(th);
+    const value = row.insertCell();
+    value.className = 'value';
+    value.dataset.key = f.key;
+    value.textContent = f.text;
+    row.insertCell().textContent = f.unit;
+  }
+  if (result.warnings.length) {
+    const h = document.createElement('h3');
+    h.textContent = texts.page.warnings;
+    const list = document.createElement('ul');
+    list.className = 'warnings';
+    for (const w of result.warnings) {
+      const li = document.createElement('li');
+      li.textContent = w;
+      list.append(li);
+    }
+    target.append(h, list);
+  }
+}
+
+function calculate(command) {
+  const form = formOf(command);
+  clearMessages(form);
+  const target = $(`[data-result="${command}"]`);
+  // a form not yet filled in is no mistake: it waits
+  if ($$('input[type=text]', form).every((i) => i.value.trim() === '')) {
+    target.replaceChildren();
+    if (command === 'coil' && graph.sized) drawGraph(false);
+    return;
+  }
+  const answer = call('coilab_run', ['string', 'number'], [commandLine(command).join('\n'), 0]);
+  if (answer.result) showRecord(target, answer.result);
+  else target.replaceChildren();
+  if (answer.messages.length) showMessages(command, answer);
+  // the graph once its box has a width to draw for
+  if (command === 'coil' && graph.sized) drawGraph(answer.result !== null);
+}
+
+function calculateAll() {
+  for (const command of ['coil', 'turns', 'capacitance', 'inductance']) calculate(command);
+}
+
+// ---- the graph --------------------------------------------------------------
+
+const graph = { sized: false, width: 0, height: 0, drawn: false, pointer: null };
+
+function drawGraph(answered) {
+  const box = $('#graph');
+  graph.width = Math.max(240, Math.round(box.clientWidth || 600));
+  graph.height = Math.round(graph.width * 0.62);
+  const drawing = answered
+    ? call('coilab_graph', ['string', 'number', 'number', 'number', 'number'],
+      [commandLine('coil').join('\n'), Number($('#graph-view').value), graph.width, graph.height, language === 'it' ? 0 : 1])
+    : { svg: '', drawn: false };
+  graph.drawn = drawing.drawn;
+  box.innerHTML = drawing.svg;
+  const svg = $('svg', box);
+  if (svg) {
+    svg.setAttribute('aria-hidden', 'true');
+    box.setAttribute('aria-label', $('title', svg).textContent);
+  } else {
+    box.setAttribute('aria-label', texts.page.graph_empty);
+  }
+  if (!graph.drawn) $('#readout').textContent = texts.page.graph_empty;
+  else readAt(graph.pointer ?? { x: Math.round(graph.width / 2), y: Math.round(graph.height / 2) });
+}
+
+function readAt(point) {
+  if (!graph.drawn) return;
+  graph.pointer = point;
+  const tip = call('coilab_tip', ['string', 'number', 'number', 'number', 'number', 'number'],
+    [commandLine('coil').join('\n'), Number($('#graph-view').value), graph.width, graph.height, point.x, point.y]).tip;
+  if (tip) $('#readout').textContent = tip.replace(/\n/g, ';  ');
+  const svg = $('#graph svg');
+  let mark = svg && $('#pointer', svg);
+  if (svg && !mark) {
+    mark = document.createElementNS('http://www.w3.org/2000/svg', 'path');
+    mark.id = 'pointer';
+    mark.setAttribute('stroke', '#ffffff');
+    svg.append(mark);
+  }
+  if (mark) mark.setAttribute('d', `M${point.x - 6} ${point.y + 0.5}h13M${point.x + 0.5} ${point.y - 6}v13`);
+}
+
+function setUpGraph() {
+  const box = $('#graph');
+  box.addEventListener('pointermove', (event) => {
+    const r = box.getBoundingClientRect();
+    if (!r.width) return;
+    readAt({ x: Math.round((event.clientX - r.left) * graph.width / r.width),
+      y: Math.round((event.clientY - r.top) * graph.height / r.height) });
+  });
+  box.addEventListener('keydown', (event) => {
+    const steps = { ArrowLeft: [-1, 0], ArrowRight: [1, 0], ArrowUp: [0, -1], ArrowDown: [0, 1] }[event.key];
+    if (!steps || !graph.drawn) return;
+    event.preventDefault();
+    const step = event.shiftKey ? 1 : Math.max(1, Math.round(graph.width / 50));
+    const p = graph.pointer ?? { x: graph.width / 2, y: graph.height / 2 };
+    readAt({ x: Math.min(graph.width - 1, Math.max(0, p.x + steps[0] * step)),
+      y: Math.min(graph.height - 1, Math.max(0, p.y + steps[1] * step)) });
+  });
+  $('#graph-view').addEventListener('change', () => { drawGraph(true); remember(true); });
+  let width = 0;
+  new ResizeObserver(() => {
+    if (Math.round(box.clientWidth) !== width) {
+      width = Math.round(box.clientWidth);
+      graph.sized = true;
+      calculate('coil');
+    }
+  }).observe(box);
+}
+
+// ---- the design search, in a worker -----------------------------------------
+
+let worker = null;
+
+function showJob() {
+  const job = $('input[name=job]:checked').value;
+  for (const box of $$('[data-job]')) box.hidden = box.dataset.job !== job;
+}
+
+function searching(on) {
+  $('#search').disabled = on;
+  $('#cancel').disabled = !on;
+  $('#progress').hidden = !on;
+  formOf('design').setAttribute('aria-busy', on ? 'true' : 'false');
+}
+
+function showDesign(answer) {
+  const target = $('[data-result="design"]');
+  target.replaceChildren();
+  if (!answer.result) {
+    showMessages('design', answer);
+    return;
+  }
+  showRecord(target, answer.result);
+  const t = answer.result.table;
+  const caption = document.createElement('h3');
+  caption.id = 'coils-heading';
+  caption.textContent = texts.page.coils;
+  target.append(caption);
+  if (!t.rows.length) {
+    const p = document.createElement('p');
+    p.textContent = t.empty;
+    target.append(p);
+    return;
+  }
+  const scroller = document.createElement('div');
+  scroller.className = 'scroller';
+  scroller.tabIndex = 0;
+  scroller.setAttribute('role', 'region');
+  scroller.setAttribute('aria-labelledby', caption.id);
+  const table = document.createElement('table');
+  table.className = 'coils';
+  const head = table.createTHead().insertRow();
+  for (const h of [...t.headers, '']) {
+    const th = document.createElement('th');
+    th.scope = 'col';
+    th.textContent = h;
+    head.append(th);
+  }
+  if (!head.lastChild.textContent) head.lastChild.append(Object.assign(document.createElement('span'),
+    { className: 'visually-hidden', textContent: texts.page.use }));
+  const body = table.createTBody();
+  t.rows.forEach((cells, i) => {
+    const row = body.insertRow();
+    cells.forEach((c, j) => {
+      const td = row.insertCell();
+      td.textContent = c;
+      if (!t.left[j]) td.className = 'number';
+    });
+    const use = document.createElement('button');
+    use.type = 'button';
+    use.textContent = texts.page.use;
+    use.setAttribute('aria-label', texts.page.use_row.replace('%1', cells[0]));
+    use.addEventListener('click', () => useCoil(answer.result.coils[i]));
+    row.insertCell().append(use);
+  });
+  scroller.append(table);
+  target.append(scroller);
+}
+
+// A row's coil into the coil's fields, and the band's capacitor into its tuning.
+function useCoil(coil) {
+  inputOf('coil', 'turns').value = coil.turns;
+  inputOf('coil', 'former').value = coil.former_mm;
+  inputOf('coil', 'wire').value = coil.wire_mm;
+  inputOf('coil', 'spacing').value = coil.spacing_mm;
+  if ($('input[name=job]:checked').value === 'band') {
+    inputOf('coil', 'cmax').value = inputOf('design', 'cmax').value;
+    inputOf('coil', 'cmin').value = inputOf('design', 'cmin').value;
+    inputOf('coil', 'stray').value = inputOf('design', 'stray').value;
+  }
+  calculateAll();
+  remember(true);
+  inputOf('coil', 'turns').focus();
+}
+
+function search() {
+  const form = formOf('design');
+  clearMessages(form);
+  if (worker) worker.terminate();
+  worker = new Worker(new URL('design_worker.js', import.meta.url), { type: 'module' });
+  searching(true);
+  $('#progress').value = 0;
+  $('#design-status').textContent = texts.page.searching;
+  worker.onmessage = ({ data }) => {
+    if ('progress' in data) {
+      $('#progress').value = data.progress;
+      return;
+    }
+    worker.terminate();
+    worker = null;
+    searching(false);
+    $('#design-status').textContent = '';
+    showDesign(data.answer);
+  };
+  worker.onerror = () => {
+    worker.terminate();
+    worker = null;
+    searching(false);
+    $('#design-status').textContent = texts.page.search_failed;
+  };
+  worker.postMessage({ args: commandLine('design').join('\n') });
+}
+
+function cancel() {
+  if (!worker) return;
+  worker.terminate();
+  worker = null;
+  searching(false);
+  $('#design-status').textContent = texts.page.cancelled;
+}
+
+// ---- start ------------------------------------------------------------------
+
+buildFields();
+showState(location.hash);
+setUpGraph();
+calculateAll();
+performance.mark('coilab-first-result');
+
+for (const form of $$('form[data-command]')) {
+  const command = form.dataset.command;
+  form.addEventListener('submit', (event) => {
+    event.preventDefault();
+    if (command === 'design') search();
+  });
+  if (command === 'design') {
+    form.addEventListener('change', (event) => {
+      if (event.target.name === 'job') showJob();
+      remember(true);
+    });
+    form.addEventListener('input', () => remember(false));
+    continue;
+  }
+  form.addEventListener('input', () => {
+    // the coil's former, wire and spacing feed the turns too
+    if (command === 'coil') calculateAll(); else calculate(command);
+    remember(false);
+  });
+  form.addEventListener('change', () => remember(true));
+}
+$('#cancel').addEventListener('click', cancel);
+$('#language').addEventListener('change', (event) => {
+  language = event.target.value;
+  applyTexts();
+  calculateAll();
+  $('[data-result="design"]').replaceChildren();
+  remember(true);
+});
+window.addEventListener('popstate', () => {
+  showState(location.hash);
+  calculateAll();
+});
+window.addEventListener('hashchange', () => {
+  showState(location.hash);
+  calculateAll();
+});
+document.body.dataset.ready = 'true';
+
+if ('serviceWorker' in navigator && location.protocol !== 'file:') {
+  navigator.serviceWorker.register('sw.js').then(() => navigator.serviceWorker.ready)
+    .then(() => { $('#offline').textContent = texts.page.offline; })
+    .catch(() => {});
+}

@@ -1,0 +1,251 @@
+// The page in headless Chromium against coilab-calc: the same figures, field
+// for field; the design search; the address; offline use; bad input.
+import { test, before, after } from 'node:test';
+import assert from 'node:assert/strict';
+import { execFileSync } from 'node:child_process';
+import { serve, browser, open, shownFigures, calc } from './harness.mjs';
+
+let server;
+let chromium;
+before(async () => {
+  server = await serve();
+  chromium = await browser();
+});
+after(async () => {
+  await chromium?.close();
+  await server?.close();
+});
+
+const calcJson = (args) => JSON.parse(execFileSync(calc, [...args, '--json'], { encoding: 'utf8' }));
+
+// What the page shows for a value coilab-calc prints in JSON.
+function agrees(shown, json, key) {
+  if (json === null) return assert.equal(shown, '\u2014', key);
+  if (typeof json === 'boolean') return assert.equal(shown, json ? 'yes' : 'no', key);
+  if (typeof json === 'string') return assert.equal(shown, json, key);
+  if (Array.isArray(json)) {
+    const [low, high] = shown.split(' \u2013 ');
+    assert.equal(Number(low), json[0], key);
+    return assert.equal(Number(high), json[1], key);
+  }
+  assert.match(shown, /^-?\d+(\.\d+)?(e[-+]\d+)?$/, key);
+  return assert.equal(Number(shown), json, key);
+}
+
+// The page's address for a form's fields, as a shared link carries them.
+const link = (fields, lang = 'en') => `${server.address}#${new URLSearchParams({ lang, ...fields })}`;
+
+// Each case: the page's fields, and the same question as a coilab-calc command line.
+const coilCase = (turns, former, wire, spacing, more = {}) => ({
+  fields: { 'coil.turns': turns, 'coil.former': former, 'coil.wire': wire, 'coil.spacing': spacing,
+    ...Object.fromEntries(Object.entries(more).map(([k, v]) => [`coil.${k}`, v])) },
+  command: 'coil',
+  args: ['coil', '--turns', turns, '--former', former, '--wire', wire, '--spacing', spacing,
+    ...Object.entries(more).flatMap(([k, v]) => [`--${k}`, v])],
+});
+const CASES = [
+  coilCase('100', '30', '0.5', '0', { cmax: '300', cmin: '10' }),
+  coilCase('25', '25', '1', '1', { cmax: '365', cmin: '12' }),
+  coilCase('10', '10', '1', '0'),
+  coilCase('2000', '20', '0.1', '0', { cmax: '100', cmin: '10' }),
+  coilCase('1', '20', '1', '0', { cmax: '50' }),
+  coilCase('50', '40', '0.8', '0.5', { stray: '5', permittivity: '2' }),
+  coilCase('30', '12', '0.3', '0.2', { cmax: '100' }),
+  coilCase('5', '50', '2', '3', { cmin: '20' }),
+  coilCase('200', '60', '0.25', '0', { cmax: '500', cmin: '20', stray: '15' }),
+  coilCase('15', '8', '0.5', '1'),
+  coilCase('75', '25', '0.4', '0.1', { cmax: '250', cmin: '8', stray: '3', permittivity: '3.5' }),
+  coilCase('100', '30', '0.5', '-0.1'),
+  coilCase('3', '100', '3', '10', { cmax: '1000', cmin: '100' }),
+  coilCase('400', '16', '0.2', '0', { cmax: '40', cmin: '4' }),
+  coilCase('40', '20', '1', '0', { cmax: '50', cmin: '5', stray: '20' }),
+  coilCase('12', '6.35', '0.8', '0.8', { cmax: '30', cmin: '3' }),
+  { fields: { 'turns.inductance': '143.68', 'coil.former': '30', 'coil.wire': '0.5', 'coil.spacing': '0' },
+    command: 'turns', args: ['turns', '--inductance', '143.68', '--former', '30', '--wire', '0.5', '--spacing', '0'] },
+  { fields: { 'turns.inductance': '10', 'coil.former': '25', 'coil.wire': '1', 'coil.spacing': '1' },
+    command: 'turns', args: ['turns', '--inductance', '10', '--former', '25', '--wire', '1', '--spacing', '1'] },
+  { fields: { 'capacitance.frequency': '1000', 'capacitance.inductance': '100' },
+    command: 'capacitance', args: ['capacitance', '--frequency', '1000', '--inductance', '100'] },
+  { fields: { 'capacitance.frequency': '7000', 'capacitance.inductance': '5' },
+    command: 'capacitance', args: ['capacitance', '--frequency', '7000', '--inductance', '5'] },
+  { fields: { 'inductance.frequency': '1000', 'inductance.cmax': '250' },
+    command: 'inductance', args: ['inductance', '--frequency', '1000', '--cmax', '250'] },
+  { fields: { 'inductance.frequency': '3500', 'inductance.cmax': '100' },
+    command: 'inductance', args: ['inductance', '--frequency', '3500', '--cmax', '100'] },
+];
+
+test('the example coil shows the desktop\'s figures', async () => {
+  const page = await open(chromium, link(CASES[0].fields));
+  const shown = await shownFigures(page, 'coil');
+  assert.equal(shown.inductance_wheeler_uH, '143.680');
+  assert.equal(shown.wire_resistance_ohm, '0.854');
+  assert.equal(shown.lowest_frequency_kHz, '766.587');
+  assert.equal(shown.highest_frequency_kHz, '4198.769');
+  assert.equal(shown.lowest_q_rlf, '810.363');
+  assert.equal(shown.inductance_current_sheet_uH, '144.269');
+  assert.equal(shown.inductance_round_wire_uH, '142.575');
+  assert.equal(shown.wheeler_error_percent, '-0.41');
+  assert.deepEqual(page.errors, []);
+  await page.close();
+});
+
+test('every figure and warning is what coilab-calc --json gives', async () => {
+  const page = await open(chromium, link({ 'coil.turns': '1' }));
+  for (const c of CASES) {
+    await page.evaluate((hash) => { location.hash = hash; }, new URLSearchParams({ lang: 'en', ...c.fields }).toString());
+    await page.waitForFunction((command, turns) => document.querySelector(`[data-result="${command}"] td[data-key]`)
+      && (command !== 'coil' || document.querySelector('[data-result="coil"] td[data-key="turns"]').textContent === turns),
+    {}, c.command, c.fields['coil.turns'] ?? '');
+    const shown = await shownFigures(page, c.command);
+    const json = calcJson(c.args);
+    const { warnings = [], ...figures } = json;
+    assert.deepEqual(Object.keys(shown), Object.keys(figures), c.args.join(' '));
+    for (const [key, value] of Object.entries(figures)) agrees(shown[key], value, `${c.args.join(' ')}: ${key}`);
+    const listed = await page.$$eval(`[data-result="${c.command}"] .warnings li`, (items) => items.map((i) => i.textContent));
+    assert.deepEqual(listed, warnings, c.args.join(' '));
+  }
+  assert.deepEqual(page.errors, []);
+  await page.close();
+});
+
+test('in Italian the labels and warnings are coilab-calc\'s Italian ones', async () => {
+  const page = await open(chromium, link({ ...CASES[3].fields }, 'it'));
+  const json = calcJson([...CASES[3].args, '--lang', 'it']);
+  const listed = await page.$$eval('[data-result="coil"] .warnings li', (items) => items.map((i) => i.textContent));
+  assert.deepEqual(listed, json.warnings);
+  const label = await page.$eval('label[for="coil-turns"]', (l) => l.textContent);
+  assert.equal(label, 'Spire');
+  assert.equal(await page.$eval('html', (h) => h.lang), 'it');
+  await page.close();
+});
+
+test('a design job\'s rows equal coilab-calc design\'s, and a row fills the coil', async () => {
+  const job = { low: '530', high: '1700', cmax: '365', cmin: '12', formers: '40, 50', wires: 'AWG 24-30', longest: '100' };
+  const page = await open(chromium, link(Object.fromEntries(Object.entries(job).map(([k, v]) => [`design.${k}`, v]))));
+  await page.click('#search');
+  await page.waitForSelector('.coils tbody tr', { timeout: 30000 });
+  const rows = await page.$$eval('.coils tbody tr', (trs) => trs.slice(0, 5).map((tr) =>
+    [...tr.cells].slice(0, -1).map((td) => td.textContent)));
+  const args = ['design', ...Object.entries(job).flatMap(([k, v]) => [`--${k}`, v])];
+  const text = execFileSync(calc, args, { encoding: 'utf8' }).split('\n');
+  const first = text.findIndex((l) => /^\s*1\s{2,}/.test(l));
+  assert.ok(first > 0, 'coilab-calc printed its table');
+  for (let i = 0; i < rows.length; ++i) {
+    const cells = text[first + i].trim().split(/\s{2,}/);
+    assert.deepEqual(rows[i].filter((c) => c !== ''), cells, `row ${i + 1}`);
+  }
+  const coil = calcJson(args).coils[0];
+  await page.click('.coils tbody tr:first-child button');
+  const fields = await page.$$eval('form[data-command="coil"] input', (inputs) =>
+    Object.fromEntries(inputs.map((i) => [i.name, i.value])));
+  assert.equal(fields.turns, String(coil.turns));
+  assert.equal(fields.former, String(coil.former_mm));
+  assert.equal(fields.wire, String(coil.wire_mm));
+  assert.equal(fields.spacing, String(coil.spacing_mm));
+  assert.equal(fields.cmax, '365');
+  const shown = await shownFigures(page, 'coil');
+  assert.equal(shown.turns, String(coil.turns));
+  assert.deepEqual(page.errors, []);
+  await page.close();
+});
+
+test('the design search shows its progress and can be cancelled', async () => {
+  const page = await open(chromium, link({ 'design.low': '530', 'design.high': '1700', 'design.cmax': '365',
+    'design.cmin': '12', 'design.formers': '10, 12, 15, 20, 25, 30, 35, 40, 45, 50, 55, 60',
+    'design.wires': 'AWG 10-40, SWG 10-40', 'design.longest': '200' }));
+  await page.click('#search');
+  assert.equal(await page.$eval('#progress', (p) => p.hidden), false);
+  assert.equal(await page.$eval('#search', (b) => b.disabled), true);
+  await page.click('#cancel');
+  assert.equal(await page.$eval('#progress', (p) => p.hidden), true);
+  assert.equal(await page.$eval('#design-status', (s) => s.textContent), 'Search cancelled.');
+  assert.equal(await page.$$eval('.coils', (t) => t.length), 0);
+  await page.close();
+});
+
+test('a shared link restores the state, and back and forward step through it', async () => {
+  const page = await open(chromium, server.address);
+  await page.click('#coil-turns', { clickCount: 3 });
+  await page.type('#coil-turns', '42');
+  await page.$eval('#coil-turns', (i) => i.dispatchEvent(new Event('change', { bubbles: true })));
+  await page.select('#graph-view', '3');
+  await page.select('#language', 'it');
+  const address = page.url();
+  const shown = await shownFigures(page, 'coil');
+  assert.equal(shown.turns, '42');
+
+  const again = await open(chromium, address);
+  assert.equal(await again.$eval('#coil-turns', (i) => i.value), '42');
+  assert.equal(await again.$eval('#graph-view', (s) => s.value), '3');
+  assert.equal(await again.$eval('html', (h) => h.lang), 'it');
+  assert.deepEqual(await shownFigures(again, 'coil'), shown);
+  await again.close();
+
+  await page.goBack();
+  await page.waitForFunction(() => document.documentElement.lang === 'en');
+  await page.goBack();
+  await page.waitForFunction(() => document.querySelector('#graph-view').value === '2');
+  assert.equal(await page.$eval('#coil-turns', (i) => i.value), '42');
+  await page.goForward();
+  await page.waitForFunction(() => document.querySelector('#graph-view').value === '3');
+  await page.close();
+});
+
+test('bad input shows coilab-calc\'s message beside its field and keeps the others', async () => {
+  const page = await open(chromium, server.address);
+  await page.click('#coil-wire', { clickCount: 3 });
+  await page.type('#coil-wire', '0,5');
+  const message = await page.$eval('#coil-wire-message', (m) => m.textContent);
+  assert.equal(message, '--wire: "0,5" is not a number');
+  assert.equal(await page.$eval('#coil-wire', (i) => i.getAttribute('aria-invalid')), 'true');
+  const values = await page.$$eval('form[data-command="coil"] input', (inputs) => inputs.map((i) => i.value));
+  assert.deepEqual(values, ['100', '30', '0,5', '0', '300', '10', '', '']);
+  await page.click('#coil-turns', { clickCount: 3 });
+  await page.keyboard.press('Backspace');
+  assert.equal(await page.$eval('#coil-turns-message', (m) => m.textContent), 'coil: --turns is missing');
+  const body = await page.$eval('main', (m) => m.innerText);
+  assert.doesNotMatch(body, /NaN|undefined|null/);
+  await page.close();
+});
+
+test('after one visit the page reloads and computes with the network off', async () => {
+  const own = await serve();
+  const page = await open(chromium, own.address);
+  await page.waitForFunction(() => navigator.serviceWorker.controller !== null
+    || navigator.serviceWorker.ready.then(() => true), { timeout: 20000 });
+  await page.evaluate(() => navigator.serviceWorker.ready);
+  await page.reload({ waitUntil: 'load' });
+  await page.waitForFunction(() => navigator.serviceWorker.controller !== null, { timeout: 20000 });
+  await own.close();
+  await page.reload({ waitUntil: 'load' });
+  await page.waitForSelector('body[data-ready]', { timeout: 20000 });
+  await page.click('#coil-turns', { clickCount: 3 });
+  await page.type('#coil-turns', '50');
+  const shown = await shownFigures(page, 'coil');
+  assert.equal(shown.turns, '50');
+  assert.match(shown.inductance_wheeler_uH, /^\d+\.\d{3}$/);
+  await page.close();
+});
+
+test('the graph is the engine\'s SVG and reads out under the pointer', async () => {
+  const page = await open(chromium, link(CASES[0].fields));
+  const svg = await page.$eval('#graph svg', (s) => ({ polyline: !!s.querySelector('polyline'), title: s.querySelector('title').textContent }));
+  assert.ok(svg.polyline);
+  assert.match(svg.title, /100 turns/);
+  const box = await page.$eval('#graph', (g) => { const r = g.getBoundingClientRect(); return { x: r.x, y: r.y, w: r.width, h: r.height }; });
+  await page.mouse.move(box.x + box.w / 2, box.y + box.h / 2);
+  const readout = await page.$eval('#readout', (o) => o.textContent);
+  assert.match(readout, /^C {2}= \d+\.\d{3} \[pF\]; {2}F {2}= \d+\.\d{3} \[KHz\]; {2}Q = \d+\.\d{3}$/);
+  await page.close();
+});
+
+test('Chromium finds the page installable as an app', async () => {
+  const page = await open(chromium, server.address);
+  await page.evaluate(() => navigator.serviceWorker.ready);
+  const cdp = await page.createCDPSession();
+  const { installabilityErrors } = await cdp.send('Page.getInstallabilityErrors');
+  assert.deepEqual(installabilityErrors, []);
+  const { errors } = await cdp.send('Page.getAppManifest');
+  assert.deepEqual(errors, []);
+  await page.close();
+});
