@@ -300,6 +300,27 @@ private slots:
         QVERIFY(mark->text(QAccessible::Description).startsWith(QStringLiteral("La lunghezza della bobina")));
     }
 
+    // The length/diameter ratio is drawn in its field's own text colour, not a fixed
+    // black, unless the rule marks it red: a theme that gives the text another colour is kept.
+    void lengthRatioTakesThePalettesColour()
+    {
+        DialogFixture f;
+        QWidget* ratio = f.Control(Id(FieldId::LengthRatio));
+        QPalette palette = ratio->palette();
+        palette.setColor(QPalette::WindowText, QColor(0, 0, 200));
+        ratio->setPalette(palette);
+        f.dialog->FillDefaults();
+        f.dialog->OnCommand(res::IDC_CALCULATE_INDUCTANCE);  // 1.667: not red
+        const QImage image = ratio->grab().toImage();
+        bool blue = false;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x) {
+                const QColor c = image.pixelColor(x, y);
+                blue |= c.blue() > 150 && c.red() < 60 && c.green() < 60;
+            }
+        QVERIFY2(blue, "the ratio is not drawn in the field's text colour");
+    }
+
     // A dark desktop theme: the text on the fixed light-blue background stays dark.
     void darkTheme()
     {

@@ -119,6 +119,26 @@ private slots:
         light.ShowPage(QStringLiteral("/no/such/folder/coilab.html"), Language::Italian);
         QVERIFY(!light.Browser()->toHtml().contains(QStringLiteral("#9cc4ff")));
     }
+
+    // The desktop turns dark while the page is open: the navy headings turn light with it, and back.
+    void themeChangesWhileOpen()
+    {
+        const QPalette saved = QApplication::palette();
+        const auto restore = qScopeGuard([&] { QApplication::setPalette(saved); });
+        ui::CHelpWindow w;
+        w.ShowPage(QStringLiteral("/no/such/folder/coilab.html"), Language::English);
+        QVERIFY(w.Browser()->toHtml().contains(QStringLiteral("#000080")));
+        QPalette dark = saved;
+        dark.setColor(QPalette::Window, QColor(40, 40, 40));
+        dark.setColor(QPalette::WindowText, QColor(230, 230, 230));
+        dark.setColor(QPalette::Base, QColor(25, 25, 25));
+        dark.setColor(QPalette::Text, QColor(230, 230, 230));
+        QApplication::setPalette(dark);
+        QTRY_VERIFY(w.Browser()->toHtml().contains(QStringLiteral("#9cc4ff")));
+        QVERIFY(!w.Browser()->toHtml().contains(QStringLiteral("#000080")));
+        QApplication::setPalette(saved);
+        QTRY_VERIFY(w.Browser()->toHtml().contains(QStringLiteral("#000080")));
+    }
 };
 
 QTEST_MAIN(HelpTest)

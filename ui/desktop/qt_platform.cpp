@@ -1,5 +1,7 @@
 #include "qt_platform.h"
 
+#include <algorithm>
+
 #include "qt_printer_device.h"
 #include "report/file_errors.h"
 #include "system_names.h"
@@ -12,6 +14,7 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QMessageBox>
+#include <QScreen>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
@@ -21,13 +24,53 @@
 
 namespace coilab::ui {
 
+namespace {
+
+// A message cut to a size: no run without a blank wider than `widest` pixels,
+// no line longer than `longest` characters, no more than longest / 40 lines;
+// each cut in the middle, where "…" stands for what was left out.
+QString Shortened(const QString& text, qsizetype longest, int widest, const QFontMetrics& metrics)
+{
+    const QString ellipsis = QString::fromUtf8("\xE2\x80\xA6");
+    QStringList lines = text.split('\n');
+    const qsizetype mostLines = std::max<qsizetype>(3, longest / 40);
+    if (lines.size() > mostLines) {
+        lines = lines.mid(0, mostLines);
+        lines << ellipsis;
+    }
+    for (QString& line : lines) {
+        QStringList words = line.split(' ');
+        for (QString& word : words)
+            if (metrics.horizontalAdvance(word) > widest)
+                word = metrics.elidedText(word, Qt::ElideMiddle, widest);
+        line = words.join(' ');
+        if (line.size() > longest)
+            line = line.left(longest * 2 / 3) + ellipsis + line.right(longest / 3);
+    }
+    return lines.join('\n');
+}
+
+}  // namespace
+
 void QtPlatform::ShowMessage(const std::string& text, MessageIcon icon)
 {
     const QMessageBox::Icon shown = icon == MessageIcon::Information ? QMessageBox::Information
                                     : icon == MessageIcon::Stop      ? QMessageBox::Critical
                                                                      : QMessageBox::Warning;
-    QMessageBox box(shown, QCoreApplication::applicationName(), QString::fromStdString(text), QMessageBox::Ok,
-                    mainWindow_);
+    const QString full = QString::fromStdString(text);
+    QMessageBox box(shown, QCoreApplication::applicationName(), full, QMessageBox::Ok, mainWindow_);
+    // Every box fits its screen: what a message quotes (a line of a report, a file's
+    // name) is cut in the middle until the box and its OK button are in sight.
+    const QScreen* screen = mainWindow_ && mainWindow_->screen() ? mainWindow_->screen() : QGuiApplication::primaryScreen();
+    if (screen) {
+        const QSize room = screen->availableGeometry().size() * 9 / 10;
+        qsizetype longest = 2000;
+        box.setText(Shortened(full, longest, room.width() / 2, box.fontMetrics()));
+        while ((box.sizeHint().height() > room.height() || box.sizeHint().width() > room.width()) && longest > 40) {
+            longest /= 2;
+            box.setText(Shortened(full, longest, room.width() / 2, box.fontMetrics()));
+        }
+    }
     box.exec();
 }
 

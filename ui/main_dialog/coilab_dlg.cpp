@@ -74,8 +74,9 @@ CCoilabDlg::CCoilabDlg(Platform& platform, QWidget* parent)
     auto* upDown = static_cast<UpDownControl*>(controls_.value(res::IDC_SPACING_UPDOWN));
     connect(upDown, &UpDownControl::stepRequested, this, [this](int delta) { StepTurnSpacing(*form_, delta); });
 
-    static_cast<ResultField*>(controls_.value(static_cast<int>(FieldId::LengthRatio)))->SetColourRule([this] {
-        return IsLengthRatioRed(*form_) ? kWarningRed : QColor(Qt::black);
+    auto* ratio = static_cast<ResultField*>(controls_.value(static_cast<int>(FieldId::LengthRatio)));
+    ratio->SetColourRule([this, ratio] {  // red, or the field's own text colour under any theme
+        return IsLengthRatioRed(*form_) ? kWarningRed : ratio->palette().color(QPalette::WindowText);
     });
     warningMark_ = static_cast<QLabel*>(controls_.value(res::IDC_GEOMETRY_WARNING));
     warningMark_->hide();  // its picture is drawn when it first shows

@@ -3,7 +3,9 @@
 #include "language.h"
 
 #include <QFile>
+#include <QEvent>
 #include <QRegularExpression>
+#include <QScrollBar>
 #include <QTextBrowser>
 #include <QVBoxLayout>
 
@@ -47,22 +49,39 @@ void CHelpWindow::ShowPage(const QString& path, Language language)
         origin_ = QStringLiteral("qrc") + QString::fromLatin1(kBuiltIn);
         file.open(QIODevice::ReadOnly);
     }
-    QString page = QString::fromUtf8(file.readAll());
-    // The toolkit's style sheets know no media features and would apply the
-    // page's dark-theme rules under any theme: the theme decides here.
-    static const QRegularExpression mediaRules(QStringLiteral("@media[^{]*\\{(?:[^{}]*\\{[^{}]*\\})*[^{}]*\\}"));
-    page.remove(mediaRules);
-    if (browser_->palette().color(QPalette::Base).lightness() < 128) {
-        for (const ColourSwap& swap : kDarkColours)
-            page.replace(QString::fromLatin1(swap.light), QString::fromLatin1(swap.dark));
-        page.replace(QStringLiteral("</head>"), QString::fromLatin1(kDarkText) + QStringLiteral("</head>"));
-    }
-    browser_->setHtml(page);
+    page_ = QString::fromUtf8(file.readAll());
+    Render();
     Relabel(language);
     show();
     raise();
     activateWindow();
     browser_->scrollToAnchor(HelpSection(language));
+}
+
+void CHelpWindow::Render()
+{
+    QString page = page_;
+    // The toolkit's style sheets know no media features and would apply the
+    // page's dark-theme rules under any theme: the theme decides here.
+    static const QRegularExpression mediaRules(QStringLiteral("@media[^{]*\\{(?:[^{}]*\\{[^{}]*\\})*[^{}]*\\}"));
+    page.remove(mediaRules);
+    dark_ = palette().color(QPalette::Base).lightness() < 128;
+    if (dark_) {
+        for (const ColourSwap& swap : kDarkColours)
+            page.replace(QString::fromLatin1(swap.light), QString::fromLatin1(swap.dark));
+        page.replace(QStringLiteral("</head>"), QString::fromLatin1(kDarkText) + QStringLiteral("</head>"));
+    }
+    const int scrolled = browser_->verticalScrollBar()->value();
+    browser_->setHtml(page);
+    browser_->verticalScrollBar()->setValue(scrolled);
+}
+
+void CHelpWindow::changeEvent(QEvent* event)
+{
+    SideWindow::changeEvent(event);
+    if ((event->type() == QEvent::PaletteChange || event->type() == QEvent::ApplicationPaletteChange) &&
+        !page_.isEmpty() && (palette().color(QPalette::Base).lightness() < 128) != dark_)
+        Render();
 }
 
 void CHelpWindow::Relabel(Language language)

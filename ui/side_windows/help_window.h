@@ -26,9 +26,18 @@ public:
     // Where the shown page came from: the file's path, or the built-in copy's address.
     QString Origin() const { return origin_; }
 
+protected:
+    // A theme changed while the page is open: its colours follow.
+    void changeEvent(QEvent* event) override;
+
 private:
+    // The page's text with the colours of the theme now in force.
+    void Render();
+
     QTextBrowser* browser_ = nullptr;
     QString origin_;
+    QString page_;  // as read, before the theme's colours
+    bool dark_ = false;
 };
 
 // The section of the help page for a language: "it" or "en".
