@@ -5,6 +5,7 @@
 #include "finite_value.h"
 
 #include <cmath>
+#include <utility>
 #include <vector>
 
 namespace coilab {
@@ -44,6 +45,34 @@ bool Winding::IsValid() const
            std::isfinite(wireDiameter) && std::isfinite(spacing);
 }
 
+namespace {
+
+// K(k) and E(k) together by the arithmetic-geometric mean (Abramowitz and
+// Stegun 1964, 17.6.1-17.6.4): a0 = 1, b0 = k', c0 = k; K = pi / (2 a_N),
+// E = K (1 - sum 2^(n-1) c_n^2). Converges quadratically, to the last digit
+// in five or six steps; k' is passed in, not formed as sqrt(1 - k^2).
+std::pair<double, double> CompleteEllipticIntegrals(double k, double kp)
+{
+    double a = 1;
+    double b = kp;
+    double sum = 0.5 * k * k;
+    double weight = 0.5;
+    for (int n = 0; n < 40; ++n) {
+        const double c = 0.5 * (a - b);
+        weight *= 2;
+        const double next = 0.5 * (a + b);
+        b = std::sqrt(a * b);
+        a = next;
+        sum += weight * c * c;
+        if (std::abs(c) <= 1e-16 * a)
+            break;
+    }
+    const double kk = kPi / (2 * a);
+    return {kk, kk * (1 - sum)};
+}
+
+}  // namespace
+
 // Nagaoka, H. (1909), "The inductance coefficients of solenoids", J. College
 // of Science, Tokyo, 27(6); in complete elliptic integrals as written by
 // Knight, D. W. (2008), "Inductors and transformers", sec. 3-6: with k = D / sqrt(D^2 + l^2)
@@ -59,8 +88,7 @@ std::optional<double> NagaokaCoefficient(double diameterOverLength)
     const double hyp = std::hypot(x, 1.0);
     const double k = x / hyp;
     const double kp = 1.0 / hyp;  // from l, not sqrt(1 - k^2): short coils keep their digits
-    const double kk = std::comp_ellint_1(k);
-    const double ek = std::comp_ellint_2(k);
+    const auto [kk, ek] = CompleteEllipticIntegrals(k, kp);
     return FiniteValue(4.0 / (3.0 * kPi * kp) * ((kp * kp) / (k * k) * (kk - ek) + ek - k));
 }
 
