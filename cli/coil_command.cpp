@@ -3,6 +3,7 @@
 #include "coil_options.h"
 
 #include "analysis/coil_analysis.h"
+#include "constants.h"
 #include "commands.h"
 #include "form_io.h"
 #include "form/inductance.h"
@@ -11,6 +12,7 @@
 #include "form/stale_results.h"
 #include "texts.h"
 #include "form/tuning.h"
+#include "present/working_frequency_rows.h"
 
 #include <algorithm>
 
@@ -50,6 +52,16 @@ void AddEnd(Record& r, Section section, const Form& form, TuningGroup group, con
     r.push_back({lowest ? "lowest_terminal_q" : "highest_terminal_q", Value::Number(end.effectiveQ, 3), section});
 }
 
+// The coil at its working frequency: what the terminals see, its own loss, how near resonance.
+void AddWorking(Record& r, const WorkingFigures& w)
+{
+    const Section s = Section::Working;
+    r.push_back({"working_frequency_kHz", Value::Number(w.frequencyHz / constants::kKilo), s});
+    for (const WorkingRow& row : WorkingFrequencyRows())
+        r.push_back({row.key, Value::Number(row.value(w), row.decimals), s});
+    r.push_back({"working_too_close_to_resonance", Value::Flag(w.tooCloseToResonance), s});
+}
+
 void AddAnalysisWarnings(Result& result, const CoilAnalysis& a, int language)
 {
     if (a.resonanceNearTuning)
@@ -62,6 +74,13 @@ void AddAnalysisWarnings(Result& result, const CoilAnalysis& a, int language)
             result.warnings.push_back(Fill(text::kThinWire, language, {HeadingOf(s, language)}));
         if (end.nearSelfResonance)
             result.warnings.push_back(Fill(text::kNotMeaningful, language, {HeadingOf(s, language)}));
+    }
+    if (const std::optional<WorkingFigures>& w = a.atWorkingFrequency) {
+        if (w->skinUndeveloped)
+            result.warnings.push_back(Fill(text::kThinWire, language, {HeadingOf(Section::Working, language)}));
+        for (const std::string& note : {TooCloseNote(*w, language), FewTurnsNote(*w, language)})
+            if (!note.empty())
+                result.warnings.push_back(note);
     }
 }
 
@@ -78,6 +97,9 @@ constexpr OptionSpec kCoilOptions[] = {
       "the tuning capacitor's lowest capacitance [pF]: the highest frequency"}},
     kStrayOption,
     kPermittivityOption,
+    {"frequency", "KHZ", OptionKind::Decimal, Domain::AboveZero, false, nullptr, "working_frequency_kHz",
+     {"frequenza di lavoro [kHz]: induttanza, resistenza, reattanza e Q ai morsetti",
+      "the working frequency [kHz]: inductance, resistance, reactance and Q at the terminals"}},
 };
 
 Result RunCoil(const Inputs& in, int language)
@@ -91,6 +113,7 @@ Result RunCoil(const Inputs& in, int language)
     job.capacitanceMin = in.Optional("cmin");
     job.stray = in.Number("stray");
     job.permittivity = in.Number("permittivity");
+    job.workingFrequency = in.Optional("frequency");
     job.showCircuit = job.capacitanceMax || job.capacitanceMin || in.Given("stray") || in.Given("permittivity");
     return DescribeCoil(job, language);
 }
@@ -114,7 +137,7 @@ Result DescribeCoil(const CoilJob& job, int language)
         Enter(form, FieldId::CapacitanceMin, *job.capacitanceMin);
         CalculateTuning(form, TuningGroup::Highest);
     }
-    const CoilAnalysis a = AnalyseCoil(form, AnalysisSettings{job.permittivity, job.stray});
+    const CoilAnalysis a = AnalyseCoil(form, AnalysisSettings{job.permittivity, job.stray, job.workingFrequency});
 
     Result result;
     result.hasWarnings = true;
@@ -144,6 +167,8 @@ Result DescribeCoil(const CoilJob& job, int language)
         AddEnd(r, Section::Lowest, form, TuningGroup::Lowest, a.lowest, *job.capacitanceMax);
     if (job.capacitanceMin)
         AddEnd(r, Section::Highest, form, TuningGroup::Highest, a.highest, *job.capacitanceMin);
+    if (job.workingFrequency && a.atWorkingFrequency)
+        AddWorking(r, *a.atWorkingFrequency);
 
     // the main window's notes on the inputs and the geometry, then the analysis window's
     if (!form.GetText(FieldId::LengthRatio).empty())

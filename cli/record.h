@@ -10,7 +10,7 @@
 namespace coilab::cli {
 
 // The headings the text output groups a record's lines under.
-enum class Section { None, Coil, Inductance, SelfResonance, Circuit, Lowest, Highest };
+enum class Section { None, Coil, Inductance, SelfResonance, Circuit, Lowest, Highest, Working };
 
 struct Value {
     enum class Kind { Null, Number, Text, Flag, Interval };

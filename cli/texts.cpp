@@ -1,5 +1,7 @@
 #include "texts.h"
 
+#include "present/working_frequency_rows.h"
+
 #include <array>
 
 namespace coilab::cli {
@@ -46,6 +48,9 @@ constexpr KeyLabel kLabels[] = {
     {"realistic_q", {"Q realistico della bobina", "Realistic Q of the coil"}, ""},
     {"terminal_inductance_uH", {"Induttanza ai morsetti", "Inductance at the terminals"}, MICRO_H},
     {"terminal_q", {"Q ai morsetti", "Q at the terminals"}, ""},
+    // the coil at its working frequency (its other rows: present/working_frequency_rows.h)
+    {"working_frequency_kHz", {"Frequenza di lavoro", "Working frequency"}, "kHz"},
+    {"working_too_close_to_resonance", {"Troppo vicino alla risonanza", "Too close to resonance"}, ""},
     // the backward formulas
     {"inductance_uH", {"Induttanza", "Inductance"}, MICRO_H},
     {"capacitance_pF", {"Capacit\xC3\xA0", "Capacitance"}, "pF"},
@@ -73,7 +78,7 @@ constexpr KeyLabel kLabels[] = {
 
 #undef MICRO_H
 
-constexpr std::array<Bilingual, 7> kHeadings{{
+constexpr std::array<Bilingual, 8> kHeadings{{
     {"", ""},
     {"Bobina", "Coil"},
     {"Induttanza", "Inductance"},
@@ -81,12 +86,15 @@ constexpr std::array<Bilingual, 7> kHeadings{{
     {"Supporto e circuito", "Former and circuit"},
     {"Frequenza minima", "Lowest frequency"},
     {"Frequenza massima", "Highest frequency"},
+    kWorkingHeading,
 }};
 
 }  // namespace
 
 KeyLabel LabelOf(std::string_view key)
 {
+    if (const WorkingRow* row = WorkingRowOf(key))
+        return {row->key, row->label, row->unit};
     for (const KeyLabel& k : kLabels)
         if (k.key == key)
             return k;

@@ -324,6 +324,28 @@ private slots:
             QCOMPARE(n, 1);
     }
 
+    // One pair worked independently, every spacing from 0.044 mm (AWG 24's grade 1 largest,
+    // 0.5554 mm, less 0.511) in 0.01 mm steps and every turn count within 100 mm: the highest
+    // Q at 949.21 kHz that reaches 519.4 and 1734 kHz is 251.29 with 120 turns spaced 0.324 mm
+    // (294.113 uH; centring the band at that spacing would take fewer turns and less Q), and
+    // the best close wound 160.32 with 109 turns.
+    void oneOptimumWorkedIndependently()
+    {
+        const DesignOutcome out = DesignCoils(BroadcastBand(), Stock("AWG 24", {50}));
+        QCOMPARE(int(out.candidates.size()), 2);
+        const CoilCandidate& best = out.candidates[0];
+        QVERIFY(best.highestQ && !best.easiestToWind);
+        QCOMPARE(best.turns, 120);
+        QCOMPARE(Mm(best.spacing), QStringLiteral("0.324"));
+        QVERIFY2(std::abs(best.qCentre - 251.291) < 5e-3, qPrintable(QString::number(best.qCentre, 'f', 4)));
+        QVERIFY(std::abs(best.inductance - 294.1125) < 1e-3);
+        const CoilCandidate& close = out.candidates[1];
+        QVERIFY(close.easiestToWind && close.closeWound && !close.highestQ);
+        QCOMPARE(close.turns, 109);
+        QCOMPARE(Mm(close.spacing), QStringLiteral("0.044"));
+        QVERIFY2(std::abs(close.qCentre - 160.316) < 5e-3, qPrintable(QString::number(close.qCentre, 'f', 4)));
+    }
+
     // The margin is the job's: with none a coil need only reach the band's ends; with 5 % it
     // must reach 503.5 and 1785 kHz, and a margin of half the band or more is no job.
     void margin_data()

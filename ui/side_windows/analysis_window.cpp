@@ -3,6 +3,7 @@
 #include "bilingual.h"
 #include "ui/widgets/entry_field.h"
 #include "form/number_text.h"
+#include "present/working_frequency_rows.h"
 #include "ui/widgets/read_as_note.h"
 #include "ui/widgets/value_display.h"
 
@@ -17,7 +18,7 @@ namespace coilab::ui {
 
 namespace {
 
-enum Section { kInductance, kFormerAndCircuit, kSelfResonance, kLowest, kHighest, kSections };
+enum Section { kInductance, kFormerAndCircuit, kSelfResonance, kLowest, kHighest, kWorking, kSections };
 
 constexpr Bilingual kTitle{"Coilab - Analisi", "Coilab - Analysis"};
 constexpr Bilingual kHeadings[kSections] = {
@@ -26,6 +27,7 @@ constexpr Bilingual kHeadings[kSections] = {
     {"Autorisonanza", "Self-resonance"},
     {"Frequenza minima", "Lowest frequency"},
     {"Frequenza massima", "Highest frequency"},
+    kWorkingHeading,
 };
 constexpr Bilingual kPermittivityLabel{"Permittivit\xC3\xA0 relativa del supporto",
                                        "Former's relative permittivity"};
@@ -40,6 +42,8 @@ constexpr Bilingual kStrayLabel{"Capacit\xC3\xA0 parassita  [pF]", "Stray capaci
 constexpr Bilingual kStrayHint{
     "In parallelo al condensatore variabile: cablaggio, compensatore, ingresso della valvola o del transistor.",
     "Across the tuning capacitor: wiring, trimmer, valve or transistor input."};
+constexpr Bilingual kWorkingRange{"Letto come %1: la frequenza di lavoro va sopra 0 kHz (vuoto: nessuna)",
+                                   "Read as %1: the working frequency is above 0 kHz (empty: none)"};
 constexpr Bilingual kNotMeaningful{"non significativo (vicino all'autorisonanza)",
                                    "not meaningful (near the self-resonance)"};
 constexpr Bilingual kNearTuning{
@@ -61,6 +65,12 @@ const char* const kDash = "\xE2\x80\x94";
 using Value = std::optional<double> (*)(const CoilAnalysis&);
 
 }  // namespace
+
+struct CAnalysisWindow::WorkingDisplay {
+    const WorkingRow* row;
+    QLabel* name = nullptr;
+    ValueDisplay* shown = nullptr;
+};
 
 struct CAnalysisWindow::Row {
     int section;  // a Section
@@ -158,6 +168,27 @@ CAnalysisWindow::CAnalysisWindow(const Form& form, std::function<int()> language
                 grid->addWidget(*field, line++, 1);
             }
         }
+        if (section == kWorking) {
+            workingLabel_ = new QLabel(this);
+            working_ = new EntryField(this);
+            working_->setAlignment(Qt::AlignRight);
+            workingLabel_->setBuddy(working_);
+            connect(working_, &QLineEdit::textChanged, this, [this] {
+                ReadSettings();
+                Refresh();
+            });
+            grid->addWidget(workingLabel_, line, 0);
+            grid->addWidget(working_, line++, 1);
+            for (const WorkingRow& row : WorkingFrequencyRows()) {
+                WorkingDisplay shown{&row, new QLabel(this), new ValueDisplay(this)};
+                shown.shown->setTextInteractionFlags(Qt::TextSelectableByMouse);
+                shown.shown->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+                shown.name->setBuddy(shown.shown);
+                grid->addWidget(shown.name, line, 0);
+                grid->addWidget(shown.shown, line++, 1);
+                workingRows_.push_back(shown);
+            }
+        }
         for (Row& row : rows_) {
             if (row.section != section)
                 continue;
@@ -195,6 +226,18 @@ void CAnalysisWindow::Relabel()
             name += QStringLiteral(" (%1)").arg(QString::fromUtf8(kHeadings[row.section].pick(language)));
         row.shown->setAccessibleName(name);
     }
+    for (WorkingDisplay& w : workingRows_) {
+        QString label = QString::fromUtf8(w.row->label.pick(language));
+        if (*w.row->unit)
+            label += QStringLiteral("  [%1]").arg(QString::fromUtf8(w.row->unit));
+        w.name->setText(label);
+        w.shown->setAccessibleName(
+            QStringLiteral("%1 (%2)").arg(label.simplified(), QString::fromUtf8(kWorkingHeading.pick(language))));
+    }
+    workingLabel_->setText(QStringLiteral("%1  [kHz]").arg(QString::fromUtf8(kWorkingFrequencyLabel.pick(language))));
+    working_->setAccessibleName(workingLabel_->text().simplified());
+    workingLabel_->setToolTip(QString::fromUtf8(kWorkingFrequencyHint.pick(language)));
+    working_->SetHint(QString::fromUtf8(kWorkingFrequencyHint.pick(language)));
     permittivityLabel_->setText(QString::fromUtf8(kPermittivityLabel.pick(language)));
     strayLabel_->setText(QString::fromUtf8(kStrayLabel.pick(language)));
     permittivity_->setAccessibleName(permittivityLabel_->text().simplified());
@@ -217,6 +260,16 @@ void CAnalysisWindow::ReadSettings()
     const double none = std::numeric_limits<double>::quiet_NaN();  // the analysis computes nothing from it
     settings_.formerPermittivity = permittivity.usable ? permittivity.value : none;
     settings_.strayCapacitance = stray.usable ? stray.value : none;
+    // empty: no working frequency, and nothing said
+    settings_.workingFrequencyKhz.reset();
+    if (working_->text().trimmed().isEmpty()) {
+        working_->SetNote(NoteKind::ReadAs, QString());
+        return;
+    }
+    const CheckedNumber working = ReadCheckedNumber(working_->text(), 0, kWorkingRange, language, Bound::Above);
+    working_->SetNote(NoteKind::ReadAs, working.note);
+    if (working.usable)
+        settings_.workingFrequencyKhz = working.value;
 }
 
 AnalysisSettings CAnalysisWindow::Settings() const { return settings_; }
@@ -236,12 +289,28 @@ void CAnalysisWindow::Show(const Row& row, const CoilAnalysis& analysis)
     row.shown->SetValue(text);
 }
 
+void CAnalysisWindow::ShowWorking(const CoilAnalysis& analysis)
+{
+    const std::optional<WorkingFigures>& w = analysis.atWorkingFrequency;
+    for (const WorkingDisplay& d : workingRows_) {
+        QString text = QString::fromUtf8(kDash);
+        if (w) {
+            if (const std::optional<double> value = d.row->value(*w))
+                text = QString::fromStdString(FormatFixed(*value, d.row->decimals));
+            else if (d.row->atTerminals && w->tooCloseToResonance)
+                text = QString::fromUtf8(kTooCloseShort.pick(language_()));
+        }
+        d.shown->SetValue(text);
+    }
+}
+
 void CAnalysisWindow::Refresh()
 {
     refreshPending_ = false;
     const CoilAnalysis analysis = AnalyseCoil(form_, settings_);
     for (const Row& row : rows_)
         Show(row, analysis);
+    ShowWorking(analysis);
     const int language = language_();
     QStringList warnings;
     if (analysis.resonanceNearTuning)
@@ -251,6 +320,13 @@ void CAnalysisWindow::Refresh()
     for (Section end : {kLowest, kHighest})
         if (EndOf(analysis, end).acResistance && EndOf(analysis, end).skinUndeveloped)
             warnings << QString::fromUtf8(kThinWire.pick(language)).arg(QString::fromUtf8(kHeadings[end].pick(language)));
+    if (const std::optional<WorkingFigures>& w = analysis.atWorkingFrequency) {
+        if (w->skinUndeveloped)
+            warnings << QString::fromUtf8(kThinWire.pick(language)).arg(QString::fromUtf8(kWorkingHeading.pick(language)));
+        for (const std::string& note : {TooCloseNote(*w, language), FewTurnsNote(*w, language)})
+            if (!note.empty())
+                warnings << QString::fromStdString(note);
+    }
     warning_->setText(warnings.join('\n'));
     warning_->setAccessibleName(warnings.join(' '));
     warning_->setVisible(!warnings.isEmpty());
@@ -281,6 +357,9 @@ ValueDisplay* CAnalysisWindow::ValueNamed(const QString& accessibleName) const
     for (const Row& row : rows_)
         if (row.shown->accessibleName() == accessibleName)
             return row.shown;
+    for (const WorkingDisplay& d : workingRows_)
+        if (d.shown->accessibleName() == accessibleName)
+            return d.shown;
     return nullptr;
 }
 
