@@ -97,6 +97,8 @@ void WriteRecord(std::string& out, const Record& record, int language)
 
 void WriteTable(std::string& out, const TextTable& table)
 {
+    if (!table.caption.empty() && !table.rows.empty())
+        out += table.caption + "\n\n";
     if (table.rows.empty()) {
         out += table.whenEmpty + '\n';
         return;

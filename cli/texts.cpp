@@ -74,6 +74,10 @@ constexpr KeyLabel kLabels[] = {
     {"typical_self_capacitance_pF", {"Capacit\xC3\xA0 propria tipica", "Typical self-capacitance"}, "pF"},
     {"centre_kHz", {"Frequenza del confronto dei Q", "Frequency the Q is ranked at"}, "kHz"},
     {"coils_found", {"Bobine trovate", "Coils found"}, ""},
+    {"margin_percent", {"Margine agli estremi", "Margin at the ends"}, "%"},
+    {"dial_share", {"Parte della corsa usata dalla banda, al pi\xC3\xB9", "Share of the dial the band uses, at most"}, ""},
+    {"spread", {"Allargata sulla scala", "Spread over the dial"}, ""},
+
 };
 
 #undef MICRO_H

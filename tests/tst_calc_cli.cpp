@@ -152,7 +152,10 @@ QStringList DesignArgs(const char* line)
 const QStringList kDesignCoilKeys = {
     "former_mm", "wire", "wire_mm", "turns", "spacing_mm", "close_wound", "length_mm", "length_over_diameter",
     "inductance_uH", "self_capacitance_pF", "band_low_kHz", "band_high_kHz", "q_low", "q_centre", "q_high",
-    "best_q_medhurst", "self_resonance_kHz", "resonance_margin", "wire_length_m", "meets_job", "turns_needed"};
+    "best_q_medhurst", "self_resonance_kHz", "resonance_margin", "wire_length_m", "meets_job", "turns_needed",
+    "reference_q_medhurst", "pitch_mm", "spacer_thread_mm", "highest_q", "easiest_to_wind", "dial_share",
+    "spread_series_pF", "spread_parallel_pF", "spread_series_rounded_pF", "spread_parallel_rounded_pF",
+    "spread_low_kHz", "spread_high_kHz"};
 
 QString Fixture(const char* name) { return qEnvironmentVariable("COILAB_TEST_DATA") + '/' + QLatin1String(name); }
 

@@ -27,6 +27,7 @@ struct DesignJob {
     double stray = 10;          // pF across the capacitor: wiring, trimmer, the next stage
     double margin = 0.02;       // each coil reaches this share beyond the band at both ends (parts' tolerance)
     PreferredSeries preferred = PreferredSeries::E12;  // the bandspread capacitors' values
+    bool spread = false;        // the faces show the bandspread capacitors (the search gives them always)
     // or an inductance at a frequency
     double inductance = 0;    // uH
     double frequencyKhz = 0;

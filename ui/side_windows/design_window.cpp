@@ -5,10 +5,12 @@
 #include "ui/widgets/entry_field.h"
 #include "form/number_text.h"
 #include "ui/widgets/read_as_note.h"
+#include "design/design_texts.h"
 #include "design/stock_text.h"
 #include "ui/widgets/value_display.h"
 
 #include <QButtonGroup>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -102,8 +104,11 @@ constexpr Bilingual kWindowAlone{"Induttanza che coprirebbe la banda: da %1 a %2
                                  "parassita.",
                                  "Inductance that would cover the band: %1 to %2 \xC2\xB5H with the stray alone."};
 constexpr Bilingual kInductanceJobText{"%1 \xC2\xB5H a %2 kHz.", "%1 \xC2\xB5H at %2 kHz."};
-constexpr Bilingual kCeiling{"Il Q migliore che ogni supporto consente (Medhurst, 50\xC2\xB7" "D\xC2\xB7\xE2\x88\x9A" "f a %1 kHz): %2.",
-                             "The best Q each former allows (Medhurst, 50\xC2\xB7" "D\xC2\xB7\xE2\x88\x9A" "f at %1 kHz): %2."};
+constexpr Bilingual kMarginRange{"Letto come %1: il margine va da 0 a meno di 50 %",
+                                 "Read as %1: the margin is 0 to under 50 %"};
+constexpr Bilingual kSeriesName{"Serie dei valori dei condensatori fissi", "Fixed capacitors' series of values"};
+constexpr Bilingual kCeiling{"Il Q di riferimento di Medhurst per una bobina ben proporzionata su ogni supporto (50\xC2\xB7" "D\xC2\xB7\xE2\x88\x9A" "f a %1 kHz, D il diametro medio): %2.",
+                             "Medhurst's reference Q for a well-proportioned coil on each former (50\xC2\xB7" "D\xC2\xB7\xE2\x88\x9A" "f at %1 kHz, D the mean diameter): %2."};
 constexpr Bilingual kCount{"%1 bobine, la migliore per prima.", "%1 coils, the best first."};
 constexpr Bilingual kNone{"Nessuna bobina del materiale indicato va bene entro la lunghezza data.",
                           "No coil of the stock given will do within the length given."};
@@ -139,6 +144,7 @@ constexpr DesignEntry kEntries[] = {
       "chassis), trimmer (up to about 20 pF), the valve or transistor input. Broadcast receivers usually have 7 to "
       "25 pF."},
      "10", true, false, false},
+    {"margin", design_text::kMarginLabel, design_text::kMarginHint, "2", true, false, false},
     {"inductance", {"Induttanza  [\xC2\xB5H]", "Inductance  [\xC2\xB5H]"}, {"", ""}, "", false, true, false},
     {"frequency", {"Frequenza di lavoro  [kHz]", "Operating frequency  [kHz]"}, {"", ""}, "", false, true, false},
     {"formers",
@@ -240,6 +246,18 @@ CDesignWindow::CDesignWindow(Platform& platform, std::function<int()> language)
         fields_->byName.emplace(entry.name, field);
         fields_->inOrder.push_back(field);
     }
+    // beside the band: spread it over the dial, with the fixed capacitors' series
+    spread_ = new QCheckBox(jobBox_);
+    series_ = new QComboBox(jobBox_);
+    series_->addItem(QStringLiteral("E12"));
+    series_->addItem(QStringLiteral("E24"));
+    jobGrid->addWidget(spread_, bandLine, 0);
+    jobGrid->addWidget(series_, bandLine++, 1);
+    connect(spread_, &QCheckBox::clicked, this, [this] {
+        spreadChosen_ = true;
+        InputsChanged();
+    });
+    connect(series_, &QComboBox::currentIndexChanged, this, &CDesignWindow::InputsChanged);
     connect(jobKind_, &QButtonGroup::buttonToggled, this, [this](QAbstractButton*, bool on) {
         if (on)
             InputsChanged();
@@ -324,6 +342,11 @@ void CDesignWindow::Relabel()
         f.edit->setAccessibleName(f.label->text().simplified());
         f.edit->SetHint(QString::fromUtf8(f.entry->hint.pick(language)));
     }
+    spread_->setText(QString::fromUtf8(design_text::kSpreadChoice.pick(language)));
+    spread_->setAccessibleName(spread_->text());
+    spread_->setToolTip(QString::fromUtf8(design_text::kSpreadHint.pick(language)));
+    series_->setAccessibleName(QString::fromUtf8(kSeriesName.pick(language)));
+    series_->setToolTip(QString::fromUtf8(design_text::kSpreadHint.pick(language)));
     enamelLabel_->setText(QString::fromUtf8(kEnamel.pick(language)));
     enamel_->setAccessibleName(enamelLabel_->text());
     enamel_->setToolTip(QString::fromUtf8(kEnamelHint.pick(language)));
@@ -384,6 +407,23 @@ void CDesignWindow::ReadInputs()
         Field("cmin")->SetNote(NoteKind::Input, QString::fromUtf8(kCapacitorUpsideDown.pick(language)));
         jobOk = false;
     }
+    double marginPercent = 2;
+    const bool marginOk = number("margin", 0, Bound::AtLeast, kMarginRange, band, marginPercent);
+    if (band && marginOk && !(marginPercent < 50)) {
+        Field("margin")->SetNote(NoteKind::ReadAs, QString::fromUtf8(kMarginRange.pick(language))
+                                                       .arg(QString::fromStdString(FormatShortest(marginPercent))));
+        jobOk = false;
+    }
+    jobOk &= marginOk;
+    job.margin = marginPercent / 100;
+    // on by default when the band uses under a quarter of the capacitor's swing, until chosen
+    spread_->setEnabled(band);
+    series_->setEnabled(band);
+    if (!spreadChosen_ && band && jobOk)
+        spread_->setChecked(DialShare(job.lowestKhz, job.highestKhz, job.capacitanceMin, job.capacitanceMax, job.stray)
+                                .value_or(1) < kSpreadBelowShare);
+    job.spread = band && spread_->isChecked();
+    job.preferred = series_->currentIndex() == 1 ? PreferredSeries::E24 : PreferredSeries::E12;
 
     DesignStock stock;
     stock.enamel = static_cast<Enamel>(enamel_->currentIndex());
@@ -560,6 +600,8 @@ void CDesignWindow::ShowOutcome()
         if ((o.coverable && !o.coilsFallShort) || job.kind == DesignJob::Kind::Inductance)
             text << pick(kCount).arg(o.candidates.size());
         text << pick(kCeiling).arg(FixedText(o.centreKhz, 1), ceilings.join(QStringLiteral("; ")));
+        if (!o.candidates.empty())
+            text << QString::fromStdString(design_text::RankingNote(job, o, language));
     }
     outcome_->SetValue(text.join(' '));
 }

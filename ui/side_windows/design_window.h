@@ -18,6 +18,7 @@
 #include <memory>
 
 class QButtonGroup;
+class QCheckBox;
 class QComboBox;
 class QGroupBox;
 class QLabel;
@@ -54,6 +55,8 @@ public:
     EntryField* Field(const char* name) const;
     QRadioButton* InductanceJob() const { return inductanceJob_; }
     QComboBox* EnamelChoice() const { return enamel_; }
+    QCheckBox* SpreadChoice() const { return spread_; }
+    QComboBox* SeriesChoice() const { return series_; }
     QString OutcomeText() const;
     QTableView* Table() const { return table_; }
     const DesignTableModel& Model() const { return *model_; }
@@ -91,6 +94,9 @@ private:
     QButtonGroup* jobKind_ = nullptr;
     QLabel* enamelLabel_ = nullptr;
     QComboBox* enamel_ = nullptr;
+    QCheckBox* spread_ = nullptr;
+    QComboBox* series_ = nullptr;
+    bool spreadChosen_ = false;  // the user set it: no longer follows the band's share of the dial
     ValueDisplay* outcome_ = nullptr;
     QProgressBar* progress_ = nullptr;
     QTableView* table_ = nullptr;
