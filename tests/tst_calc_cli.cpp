@@ -383,6 +383,53 @@ private slots:
         QCOMPARE(close, (QStringList{"no", "no", "yes"}));  // above 0.7 x 1156.03 = 809.2 kHz
     }
 
+    // The 40 m job: the band uses at most 12.5 % of the swing, so --spread auto gives every coil
+    // its bandspread capacitors (exact ones that tune 7000 and 7300 kHz, and rounded ones); --spread
+    // no leaves them out of the text table; --margin and --series are taken as given.
+    void designSpread_data()
+    {
+        QTest::addColumn<QString>("extra");
+        QTest::addColumn<bool>("spread");
+        QTest::addColumn<double>("margin");
+        QTest::newRow("auto") << "" << true << 2.0;
+        QTest::newRow("no, 5 %") << "--spread no --margin 5" << false << 5.0;
+        QTest::newRow("yes, E24") << "--spread yes --series E24" << true << 2.0;
+    }
+    void designSpread()
+    {
+        QFETCH(QString, extra);
+        QFETCH(bool, spread);
+        QFETCH(double, margin);
+        const Outcome o = Calc(Args("design --low 7000 --high 7300 --cmax 50 --cmin 5 --stray 20 --formers 20 --wires 1 "
+                                    "--enamel bare --longest 100 --json")
+                               << extra.split(' ', Qt::SkipEmptyParts));
+        QCOMPARE(o.status, 0);
+        const QJsonObject all = Json(o.out);
+        const QJsonObject summary = all.value("summary").toObject();
+        QCOMPARE(summary.value("spread").toBool(), spread);
+        QCOMPARE(summary.value("margin_percent").toDouble(), margin);
+        QVERIFY(std::abs(summary.value("dial_share").toDouble() - 0.125) < 1e-3);
+        const QJsonArray coils = all.value("coils").toArray();
+        QVERIFY(!coils.isEmpty());
+        for (const auto& coil : coils) {
+            const QJsonObject c = coil.toObject();
+            QVERIFY(c.value("spread_series_pF").toDouble() > 0);
+            QVERIFY(c.value("spread_parallel_pF").toDouble() >= 0);
+            QVERIFY(c.value("band_low_kHz").toDouble() <= 7000 * (1 - margin / 100) + 1e-3);
+            QVERIFY(c.value("band_high_kHz").toDouble() >= 7300 * (1 + margin / 100) - 1e-3);
+            const double rounded = c.value("spread_series_rounded_pF").toDouble();
+            if (extra.contains(QStringLiteral("E24")))  // a value of the E24 decade
+                QVERIFY(QList<double>({1.0, 1.1, 1.2, 1.3, 1.5, 1.6, 1.8, 2.0, 2.2, 2.4, 2.7, 3.0, 3.3, 3.6, 3.9, 4.3, 4.7, 5.1,
+                                       5.6, 6.2, 6.8, 7.5, 8.2, 9.1})
+                            .contains(std::round(rounded / std::pow(10.0, std::floor(std::log10(rounded))) * 10) / 10));
+        }
+        const Outcome text = Calc(Args("design --low 7000 --high 7300 --cmax 50 --cmin 5 --stray 20 --formers 20 --wires 1 "
+                                       "--enamel bare --longest 100 --lang en")
+                                  << extra.split(' ', Qt::SkipEmptyParts));
+        QCOMPARE(text.out.contains("Bandspread: C series / C parallel [pF]"), spread);
+        QVERIFY(text.out.contains("Ranked by realistic Q at 7148.4 kHz"));
+    }
+
     // A range of turns: one row each, ten from 10 to 100.
     void sweepCsv()
     {

@@ -17,6 +17,7 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QProgressBar>
+#include <QCheckBox>
 #include <QRadioButton>
 #include <QTableView>
 #include <QtTest/QtTest>
@@ -192,6 +193,67 @@ private slots:
         SEARCH(w);
         const bool usable = field == "wires" || field == "longest" || typed == "32,5";  // read in part, said, and used
         QCOMPARE(w.OutcomeText().startsWith(QStringLiteral("Correggi i campi segnati")), !usable);
+    }
+
+    // The 40 m job (7.0-7.3 MHz, 5-50 pF, 20 pF of stray, 20 mm former, 1 mm wire) uses at most
+    // 12.5 % of the capacitor's swing: "spread over the dial" comes on by itself, each row gives
+    // its bandspread capacitors, and E24 changes the values; the broadcast band (96 %) leaves it
+    // off. Once the user sets it, it stays as set.
+    void spreadOverTheDial()
+    {
+        DialogFixture f;
+        ui::CDesignWindow& w = OpenFromTheMenu(f);
+        QCOMPARE(w.Field("margin")->text(), QStringLiteral("2"));
+        QCOMPARE(QAccessible::queryAccessibleInterface(w.SpreadChoice())->text(QAccessible::Name),
+                 QStringLiteral("Allarga sulla scala"));
+        QVERIFY(!w.SpreadChoice()->isChecked());
+        for (auto [name, text] : {std::pair{"lowest", "7000"}, {"highest", "7300"}, {"cmax", "50"}, {"cmin", "5"},
+                                  {"stray", "20"}, {"formers", "20"}, {"wires", "1"}, {"longest", "100"}})
+            Retype(w.Field(name), QString::fromLatin1(text));
+        w.EnamelChoice()->setCurrentIndex(0);
+        QVERIFY(w.SpreadChoice()->isChecked());
+        SEARCH(w);
+        QVERIFY(!w.Table()->isColumnHidden(Col::kSpread));
+        QVERIFY(w.Table()->model()->rowCount() >= 1);
+        // "5.6 / 3.3 -> 7033.9 - 7336.4 kHz (exactly ...)": a series and a parallel capacitor, and the band
+        const QString spread = Cell(w, 0, Col::kSpread);
+        QVERIFY2(spread.contains(QStringLiteral(" / ")) && spread.contains(QStringLiteral("kHz")), qPrintable(spread));
+        QVERIFY(w.OutcomeText().contains(QStringLiteral("margine del 2 %")));
+        w.SeriesChoice()->setCurrentIndex(1);
+        SEARCH(w);
+        QCOMPARE(w.Job()->preferred, PreferredSeries::E24);
+        QTest::mouseClick(w.SpreadChoice(), Qt::LeftButton);
+        QVERIFY(!w.SpreadChoice()->isChecked());
+        SEARCH(w);
+        QVERIFY(w.Table()->isColumnHidden(Col::kSpread));
+        Retype(w.Field("highest"), QStringLiteral("7350"));  // chosen by hand: stays off
+        QVERIFY(!w.SpreadChoice()->isChecked());
+        Retype(w.Field("margin"), QStringLiteral("50"));
+        QVERIFY(!w.Job());
+        QVERIFY(w.Field("margin")->Note().contains(QStringLiteral("meno di 50 %")));
+    }
+
+    // The broadcast band uses nearly all the swing: no spread, and the rows tell each pair's
+    // highest-Q coil from its close-wound one and how to wind it.
+    void highestQAndEasiest()
+    {
+        DialogFixture f;
+        ui::CDesignWindow& w = OpenFromTheMenu(f);
+        TypeTheBroadcastExample(w);
+        QVERIFY(!w.SpreadChoice()->isChecked());
+        SEARCH(w);
+        QVERIFY(w.Table()->isColumnHidden(Col::kSpread));
+        QCOMPARE(w.Table()->model()->rowCount(), 28);  // 2 formers x 7 wires, two rows each
+        QVERIFY(Cell(w, 0, Col::kNotes).contains(QString::fromUtf8("il Q più alto con questo supporto e filo")));
+        QVERIFY(Cell(w, 0, Col::kWinding).startsWith(QStringLiteral("filo distanziatore di ")));
+        bool easiest = false;
+        for (int row = 0; row < w.Table()->model()->rowCount(); ++row)
+            if (Cell(w, row, Col::kNotes).contains(QString::fromUtf8("la più facile da avvolgere"))) {
+                easiest = true;
+                QCOMPARE(Cell(w, row, Col::kWinding), QStringLiteral("accostate"));
+            }
+        QVERIFY(easiest);
+        QVERIFY(w.OutcomeText().contains(QStringLiteral("Ordinate per Q realistico a 949.2 kHz")));
     }
 
     // The table copies as text for a spreadsheet: a header, then the rows as on show.
