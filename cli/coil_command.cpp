@@ -62,7 +62,7 @@ void AddWorking(Record& r, const WorkingFigures& w)
     r.push_back({"working_too_close_to_resonance", Value::Flag(w.tooCloseToResonance), s});
 }
 
-void AddAnalysisWarnings(Result& result, const CoilAnalysis& a, int language)
+void AddAnalysisWarnings(Result& result, const CoilAnalysis& a, Language language)
 {
     if (a.resonanceNearTuning)
         result.warnings.push_back(text::kNearTuning.pick(language));
@@ -102,7 +102,7 @@ constexpr OptionSpec kCoilOptions[] = {
       "the working frequency [kHz]: inductance, resistance, reactance and Q at the terminals"}},
 };
 
-Result RunCoil(const Inputs& in, int language)
+Result RunCoil(const Inputs& in, Language language)
 {
     CoilJob job;
     job.turns = static_cast<std::int32_t>(in.Number("turns"));
@@ -120,7 +120,7 @@ Result RunCoil(const Inputs& in, int language)
 
 }  // namespace
 
-Result DescribeCoil(const CoilJob& job, int language)
+Result DescribeCoil(const CoilJob& job, Language language)
 {
     MemoryForm form;
     form.WriteInteger(FieldId::Turns, job.turns);

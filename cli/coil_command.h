@@ -2,6 +2,7 @@
 // A coil's figures, as the main window and the analysis window give them;
 // shared by the coil and report commands.
 
+#include "language.h"
 #include "record.h"
 
 #include <cstdint>
@@ -22,6 +23,6 @@ struct CoilJob {
     bool showCircuit = false;  // print the stray and the permittivity
 };
 
-Result DescribeCoil(const CoilJob& job, int language);
+Result DescribeCoil(const CoilJob& job, Language language);
 
 }  // namespace coilab::cli

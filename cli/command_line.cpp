@@ -20,7 +20,7 @@ std::optional<std::string> FollowingValue(std::span<const std::string_view> args
 
 }  // namespace
 
-int LanguageOf(std::span<const std::string_view> args)
+Language LanguageOf(std::span<const std::string_view> args)
 {
     for (std::size_t i = 0; i < args.size(); ++i) {
         if (args[i] == "--")
@@ -33,14 +33,14 @@ int LanguageOf(std::span<const std::string_view> args)
         else
             continue;
         if (!value)
-            throw UsageError{Fill(text::kNoValue, kEnglish, {"--lang"}), {}};
+            throw UsageError{Fill(text::kNoValue, Language::English, {"--lang"}), {}};
         if (*value == "it")
-            return kItalian;
+            return Language::Italian;
         if (*value == "en")
-            return kEnglish;
-        throw UsageError{Fill(text::kLanguage, kEnglish, {*value}), {}};
+            return Language::English;
+        throw UsageError{Fill(text::kLanguage, Language::English, {*value}), {}};
     }
-    return kEnglish;
+    return Language::English;
 }
 
 CommandLine ReadCommandLine(std::span<const std::string_view> args)

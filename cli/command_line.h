@@ -2,6 +2,8 @@
 // The command line as typed: the global options wherever they stand, the
 // subcommand, its options with their values, and the positional arguments.
 
+#include "language.h"
+
 #include <optional>
 #include <span>
 #include <string>
@@ -20,7 +22,7 @@ struct TypedOption {
 
 struct CommandLine {
     Format format = Format::Text;
-    int language = 1;  // English
+    Language language = Language::English;
     bool help = false;
     bool version = false;
     std::string command;
@@ -30,7 +32,7 @@ struct CommandLine {
 
 // The language --lang asks for (English when none), read first so that every
 // message speaks it; throws UsageError (in English) for a language it does not know.
-int LanguageOf(std::span<const std::string_view> args);
+Language LanguageOf(std::span<const std::string_view> args);
 
 // Throws UsageError for the global options' own faults; the subcommand's
 // options are checked against it later.

@@ -1,7 +1,7 @@
 #pragma once
 // The subcommands: the options each takes and the function that runs one row.
 
-#include "bilingual.h"
+#include "language.h"
 #include "record.h"
 
 #include <map>
@@ -31,7 +31,7 @@ struct OptionSpec {
     bool required;
     const char* fallback;   // the value when not given (nullptr: none)
     std::string_view key;   // the key a swept value is printed under where the record lacks it
-    Bilingual help;
+    LocalText help;
     const char* choices = nullptr;
 };
 
@@ -55,16 +55,16 @@ public:
 
 struct CommandSpec {
     std::string_view name;
-    Bilingual summary;      // one line for the program's help
-    Bilingual description;  // the command's help
+    LocalText summary;      // one line for the program's help
+    LocalText description;  // the command's help
     std::span<const OptionSpec> options;
     const char* positional;  // the metavar of the one positional argument, or nullptr
     // Checks which options go together, from the names given; throws UsageError.
-    void (*checkGiven)(const std::set<std::string_view>& given, int language);
+    void (*checkGiven)(const std::set<std::string_view>& given, Language language);
     // Checks one row's values against each other; throws UsageError.
-    void (*checkRow)(const Inputs& inputs, int language);
+    void (*checkRow)(const Inputs& inputs, Language language);
     // Computes one row; throws UsageError for inputs the engine refuses.
-    Result (*run)(const Inputs& inputs, int language);
+    Result (*run)(const Inputs& inputs, Language language);
 };
 
 // In the order the help lists them.

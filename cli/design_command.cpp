@@ -62,7 +62,7 @@ constexpr OptionSpec kDesignOptions[] = {
 constexpr std::array<std::string_view, 4> kBandOptions{"low", "high", "cmax", "cmin"};
 constexpr std::array<std::string_view, 2> kInductanceJobOptions{"inductance", "frequency"};
 
-[[noreturn]] void Refuse(const Bilingual& pattern, int language, std::initializer_list<std::string_view> args)
+[[noreturn]] void Refuse(const LocalText& pattern, Language language, std::initializer_list<std::string_view> args)
 {
     throw UsageError{Fill(pattern, language, args), "design"};
 }
@@ -77,7 +77,7 @@ std::optional<std::string_view> FirstGiven(const std::set<std::string_view>& giv
     return std::nullopt;
 }
 
-void CheckDesignGiven(const std::set<std::string_view>& given, int language)
+void CheckDesignGiven(const std::set<std::string_view>& given, Language language)
 {
     const std::optional<std::string_view> band = FirstGiven(given, kBandOptions);
     const std::optional<std::string_view> inductance = FirstGiven(given, kInductanceJobOptions);
@@ -109,7 +109,7 @@ std::string Quoted(const std::vector<std::string>& parts)
 }
 
 void CheckStock(std::string_view option, const std::string& typed, const std::vector<std::string>& notUnderstood,
-                bool empty, int language)
+                bool empty, Language language)
 {
     if (!notUnderstood.empty())
         Refuse(text::kNotUnderstood, language, {option, Quoted(notUnderstood)});
@@ -117,7 +117,7 @@ void CheckStock(std::string_view option, const std::string& typed, const std::ve
         Refuse(text::kListsNothing, language, {option, typed});
 }
 
-void CheckDesignRow(const Inputs& in, int language)
+void CheckDesignRow(const Inputs& in, Language language)
 {
     if (in.Optional("low")) {
         if (!(in.Number("high") > in.Number("low")))
@@ -179,7 +179,7 @@ Record CoilRecord(const CoilCandidate& c)
 }
 
 // The table for the eye, with the design window's columns and roundings.
-TextTable CoilTable(const std::vector<CoilCandidate>& coils, const DesignJob& job, int language)
+TextTable CoilTable(const std::vector<CoilCandidate>& coils, const DesignJob& job, Language language)
 {
     TextTable t;
     for (int column = 0; column < design_text::kColumns; ++column) {
@@ -207,7 +207,7 @@ Value Window(const std::optional<InductanceWindow>& w)
     return w && w->Covers() ? Value::Interval(w->lowest, w->highest, 3) : Value::Null();
 }
 
-Result RunDesign(const Inputs& in, int language)
+Result RunDesign(const Inputs& in, Language language)
 {
     DesignJob job;
     const bool band = in.Optional("low").has_value();

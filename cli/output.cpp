@@ -4,7 +4,7 @@
 
 namespace coilab::cli {
 
-std::unique_ptr<Writer> MakeWriter(Format format, bool sweep, int language, std::FILE* out)
+std::unique_ptr<Writer> MakeWriter(Format format, bool sweep, Language language, std::FILE* out)
 {
     switch (format) {
     case Format::Json:

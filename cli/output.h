@@ -3,6 +3,7 @@
 // Each writer takes the rows one by one, so that a long sweep streams.
 
 #include "command_line.h"
+#include "language.h"
 #include "record.h"
 
 #include <cstdio>
@@ -20,7 +21,7 @@ public:
     virtual void End() = 0;
 };
 
-std::unique_ptr<Writer> MakeWriter(Format format, bool sweep, int language, std::FILE* out);
+std::unique_ptr<Writer> MakeWriter(Format format, bool sweep, Language language, std::FILE* out);
 
 // A value as JSON and CSV print it: rounded, without trailing zeros; empty for null.
 std::string NumberText(double value, int decimals);
@@ -29,7 +30,7 @@ std::string NumberText(double value, int decimals);
 bool Put(std::FILE* out, const std::string& text);
 
 // Writers of the formats (output_*.cpp).
-std::unique_ptr<Writer> MakeTextWriter(int language, std::FILE* out);
+std::unique_ptr<Writer> MakeTextWriter(Language language, std::FILE* out);
 std::unique_ptr<Writer> MakeJsonWriter(bool sweep, std::FILE* out);
 std::unique_ptr<Writer> MakeCsvWriter(std::FILE* out);
 

@@ -26,7 +26,7 @@ std::string FigureText(double value, int decimals)
     return text.empty() ? std::string(text::kDash) : text;
 }
 
-Line LineOf(const Field& f, int language)
+Line LineOf(const Field& f, Language language)
 {
     const KeyLabel k = LabelOf(f.key);
     Line line{f.section, k.label.pick(language), {}, {}, k.unit};
@@ -67,7 +67,7 @@ void TrimEnd(std::string& text)
         text.pop_back();
 }
 
-void WriteRecord(std::string& out, const Record& record, int language)
+void WriteRecord(std::string& out, const Record& record, Language language)
 {
     std::vector<Line> lines;
     std::size_t label = 0;
@@ -126,7 +126,7 @@ void WriteTable(std::string& out, const TextTable& table)
 
 class TextWriter : public Writer {
 public:
-    TextWriter(int language, std::FILE* out) : language_(language), out_(out) {}
+    TextWriter(Language language, std::FILE* out) : language_(language), out_(out) {}
 
     void Row(const Result& result, const Record&) override
     {
@@ -145,14 +145,14 @@ public:
     void End() override {}
 
 private:
-    int language_;
+    Language language_;
     std::FILE* out_;
     std::size_t rows_ = 0;
 };
 
 }  // namespace
 
-std::unique_ptr<Writer> MakeTextWriter(int language, std::FILE* out)
+std::unique_ptr<Writer> MakeTextWriter(Language language, std::FILE* out)
 {
     return std::make_unique<TextWriter>(language, out);
 }

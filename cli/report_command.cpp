@@ -14,7 +14,7 @@ namespace {
 
 constexpr OptionSpec kReportOptions[] = {kStrayOption, kPermittivityOption};
 
-Result RunReport(const Inputs& in, int language)
+Result RunReport(const Inputs& in, Language language)
 {
     MemoryForm form;
     CollectingPlatform platform;

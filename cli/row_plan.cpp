@@ -12,9 +12,9 @@ namespace {
 
 struct PlanContext {
     const CommandSpec& command;
-    int language;
+    Language language;
 
-    [[noreturn]] void Fail(const Bilingual& pattern, std::initializer_list<std::string_view> args) const
+    [[noreturn]] void Fail(const LocalText& pattern, std::initializer_list<std::string_view> args) const
     {
         throw UsageError{Fill(pattern, language, args), std::string(command.name)};
     }

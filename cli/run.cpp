@@ -18,7 +18,7 @@ namespace coilab::cli {
 
 namespace {
 
-const CommandSpec& CommandNamed(const std::string& name, int language)
+const CommandSpec& CommandNamed(const std::string& name, Language language)
 {
     if (name.empty())
         throw UsageError{text::kNoCommand.pick(language), {}};
@@ -62,7 +62,7 @@ int Calculate(const CommandLine& line, std::FILE* out, std::FILE* err)
 
 int Run(std::span<const std::string_view> args, std::FILE* out, std::FILE* err)
 {
-    int language = kEnglish;
+    Language language = Language::English;
     int status = kExitDone;
     try {
         language = LanguageOf(args);

@@ -82,7 +82,7 @@ constexpr KeyLabel kLabels[] = {
 
 #undef MICRO_H
 
-constexpr std::array<Bilingual, 8> kHeadings{{
+constexpr std::array<LocalText, 8> kHeadings{{
     {"", ""},
     {"Bobina", "Coil"},
     {"Induttanza", "Inductance"},
@@ -110,7 +110,7 @@ KeyLabel LabelOf(std::string_view key)
     return {key, {"", ""}, ""};
 }
 
-const char* HeadingOf(Section section, int language)
+const char* HeadingOf(Section section, Language language)
 {
     return kHeadings[static_cast<std::size_t>(section)].pick(language);
 }

@@ -1,8 +1,8 @@
 #pragma once
 // Every text coilab-calc prints, in Italian and English (UTF-8): the labels of
-// the keys, the headings, the messages. Language 0 is Italian, 1 English.
+// the keys, the headings, the messages.
 
-#include "bilingual.h"
+#include "language.h"
 #include "record.h"
 
 #include <initializer_list>
@@ -11,24 +11,22 @@
 
 namespace coilab::cli {
 
-inline constexpr int kItalian = 0;
-inline constexpr int kEnglish = 1;
 
 // The text output's label and unit of a key (units empty for plain numbers).
 struct KeyLabel {
     std::string_view key;
-    Bilingual label;
+    LocalText label;
     const char* unit;
 };
 // The key's label; "lowest_x" and "highest_x" share the label of "x" (the
 // heading tells the end). A key missing from the table labels itself.
 KeyLabel LabelOf(std::string_view key);
 
-const char* HeadingOf(Section section, int language);
+const char* HeadingOf(Section section, Language language);
 
 // The pattern with %1, %2, ... replaced by the arguments.
 std::string Fill(const char* pattern, std::initializer_list<std::string_view> args);
-inline std::string Fill(const Bilingual& pattern, int language, std::initializer_list<std::string_view> args)
+inline std::string Fill(const LocalText& pattern, Language language, std::initializer_list<std::string_view> args)
 {
     return Fill(pattern.pick(language), args);
 }
@@ -41,78 +39,78 @@ namespace text {
 inline constexpr const char* kDash = "\xE2\x80\x94";
 
 // the command line
-inline constexpr Bilingual kSeeHelp{"vedi coilab-calc --help", "see coilab-calc --help"};
-inline constexpr Bilingual kSeeCommandHelp{"vedi coilab-calc %1 --help", "see coilab-calc %1 --help"};
-inline constexpr Bilingual kNoCommand{"nessun comando", "no command given"};
-inline constexpr Bilingual kUnknownCommand{"comando sconosciuto \"%1\"", "unknown command \"%1\""};
-inline constexpr Bilingual kUnknownOption{"%1: opzione sconosciuta \"%2\"", "%1: unknown option \"%2\""};
-inline constexpr Bilingual kUnexpected{"%1: argomento inatteso \"%2\"", "%1: unexpected argument \"%2\""};
-inline constexpr Bilingual kNoValue{"%1 vuole un valore", "%1 needs a value"};
-inline constexpr Bilingual kTwice{"%1 \xC3\xA8 dato due volte", "%1 is given twice"};
-inline constexpr Bilingual kMissing{"%1: manca %2", "%1: %2 is missing"};
-inline constexpr Bilingual kMissingFile{"%1: manca il file del rapporto", "%1: the report file is missing"};
-inline constexpr Bilingual kFormats{"--json e --csv si escludono", "--json and --csv exclude each other"};
-inline constexpr Bilingual kLanguage{"--lang: \"%1\" non \xC3\xA8 it n\xC3\xA9 en", "--lang: \"%1\" is neither it nor en"};
+inline constexpr LocalText kSeeHelp{"vedi coilab-calc --help", "see coilab-calc --help"};
+inline constexpr LocalText kSeeCommandHelp{"vedi coilab-calc %1 --help", "see coilab-calc %1 --help"};
+inline constexpr LocalText kNoCommand{"nessun comando", "no command given"};
+inline constexpr LocalText kUnknownCommand{"comando sconosciuto \"%1\"", "unknown command \"%1\""};
+inline constexpr LocalText kUnknownOption{"%1: opzione sconosciuta \"%2\"", "%1: unknown option \"%2\""};
+inline constexpr LocalText kUnexpected{"%1: argomento inatteso \"%2\"", "%1: unexpected argument \"%2\""};
+inline constexpr LocalText kNoValue{"%1 vuole un valore", "%1 needs a value"};
+inline constexpr LocalText kTwice{"%1 \xC3\xA8 dato due volte", "%1 is given twice"};
+inline constexpr LocalText kMissing{"%1: manca %2", "%1: %2 is missing"};
+inline constexpr LocalText kMissingFile{"%1: manca il file del rapporto", "%1: the report file is missing"};
+inline constexpr LocalText kFormats{"--json e --csv si escludono", "--json and --csv exclude each other"};
+inline constexpr LocalText kLanguage{"--lang: \"%1\" non \xC3\xA8 it n\xC3\xA9 en", "--lang: \"%1\" is neither it nor en"};
 
 // numbers and ranges
-inline constexpr Bilingual kNotANumber{"%1: \"%2\" non \xC3\xA8 un numero", "%1: \"%2\" is not a number"};
-inline constexpr Bilingual kNotWhole{"%1: \"%2\" non \xC3\xA8 un numero intero", "%1: \"%2\" is not a whole number"};
-inline constexpr Bilingual kOutOfRange{"%1: \"%2\" \xC3\xA8 fuori dai numeri rappresentabili",
+inline constexpr LocalText kNotANumber{"%1: \"%2\" non \xC3\xA8 un numero", "%1: \"%2\" is not a number"};
+inline constexpr LocalText kNotWhole{"%1: \"%2\" non \xC3\xA8 un numero intero", "%1: \"%2\" is not a whole number"};
+inline constexpr LocalText kOutOfRange{"%1: \"%2\" \xC3\xA8 fuori dai numeri rappresentabili",
                                        "%1: \"%2\" is out of range"};
-inline constexpr Bilingual kAboveZero{"%1: \"%2\" deve essere sopra 0", "%1: \"%2\" must be above 0"};
-inline constexpr Bilingual kAtLeastZero{"%1: \"%2\" deve essere 0 o pi\xC3\xB9", "%1: \"%2\" must be 0 or more"};
-inline constexpr Bilingual kAtLeastOne{"%1: \"%2\" deve essere 1 (aria) o pi\xC3\xB9",
+inline constexpr LocalText kAboveZero{"%1: \"%2\" deve essere sopra 0", "%1: \"%2\" must be above 0"};
+inline constexpr LocalText kAtLeastZero{"%1: \"%2\" deve essere 0 o pi\xC3\xB9", "%1: \"%2\" must be 0 or more"};
+inline constexpr LocalText kAtLeastOne{"%1: \"%2\" deve essere 1 (aria) o pi\xC3\xB9",
                                        "%1: \"%2\" must be 1 (air) or more"};
-inline constexpr Bilingual kNotARange{"%1: \"%2\" non \xC3\xA8 un numero n\xC3\xA9 un intervallo INIZIO:FINE:PASSO",
+inline constexpr LocalText kNotARange{"%1: \"%2\" non \xC3\xA8 un numero n\xC3\xA9 un intervallo INIZIO:FINE:PASSO",
                                       "%1: \"%2\" is neither a number nor a range START:STOP:STEP"};
-inline constexpr Bilingual kStepNotAboveZero{"%1: \"%2\": il passo deve essere sopra 0",
+inline constexpr LocalText kStepNotAboveZero{"%1: \"%2\": il passo deve essere sopra 0",
                                              "%1: \"%2\": the step must be above 0"};
-inline constexpr Bilingual kStartAboveStop{"%1: \"%2\": l'inizio supera la fine", "%1: \"%2\": the start is above the stop"};
-inline constexpr Bilingual kNoRange{"%1: \"%2\": questa opzione non accetta un intervallo",
+inline constexpr LocalText kStartAboveStop{"%1: \"%2\": l'inizio supera la fine", "%1: \"%2\": the start is above the stop"};
+inline constexpr LocalText kNoRange{"%1: \"%2\": questa opzione non accetta un intervallo",
                                     "%1: \"%2\": this option takes no range"};
-inline constexpr Bilingual kTooManyRows{"gli intervalli danno pi\xC3\xB9 di %1 righe", "the ranges give more than %1 rows"};
-inline constexpr Bilingual kNotAChoice{"%1: \"%2\" non \xC3\xA8 uno fra %3", "%1: \"%2\" is not one of %3"};
+inline constexpr LocalText kTooManyRows{"gli intervalli danno pi\xC3\xB9 di %1 righe", "the ranges give more than %1 rows"};
+inline constexpr LocalText kNotAChoice{"%1: \"%2\" non \xC3\xA8 uno fra %3", "%1: \"%2\" is not one of %3"};
 
 // the design's job and stock
-inline constexpr Bilingual kHighNotAbove{"--high: \"%1\" deve superare --low (%2)", "--high: \"%1\" must be above --low (%2)"};
-inline constexpr Bilingual kCminNotBelow{"--cmin: \"%1\" deve stare sotto --cmax (%2)",
+inline constexpr LocalText kHighNotAbove{"--high: \"%1\" deve superare --low (%2)", "--high: \"%1\" must be above --low (%2)"};
+inline constexpr LocalText kCminNotBelow{"--cmin: \"%1\" deve stare sotto --cmax (%2)",
                                          "--cmin: \"%1\" must be below --cmax (%2)"};
-inline constexpr Bilingual kNoJob{"design: serve una banda (--low, --high, --cmax, --cmin) o --inductance con --frequency",
+inline constexpr LocalText kNoJob{"design: serve una banda (--low, --high, --cmax, --cmin) o --inductance con --frequency",
                                   "design: give a band (--low, --high, --cmax, --cmin) or --inductance with --frequency"};
-inline constexpr Bilingual kTwoJobs{"design: una banda o un'induttanza, non entrambe (%1 con %2)",
+inline constexpr LocalText kTwoJobs{"design: una banda o un'induttanza, non entrambe (%1 con %2)",
                                     "design: a band or an inductance, not both (%1 with %2)"};
-inline constexpr Bilingual kStrayForBand{"design: --stray vale solo per una banda", "design: --stray belongs to a band"};
-inline constexpr Bilingual kNotUnderstood{"%1: non capito: %2", "%1: not understood: %2"};
-inline constexpr Bilingual kListsNothing{"%1: \"%2\" non elenca nulla", "%1: \"%2\" lists nothing"};
-inline constexpr Bilingual kSearchFailed{"design: la ricerca non \xC3\xA8 stata fatta", "design: the search was not run"};
+inline constexpr LocalText kStrayForBand{"design: --stray vale solo per una banda", "design: --stray belongs to a band"};
+inline constexpr LocalText kNotUnderstood{"%1: non capito: %2", "%1: not understood: %2"};
+inline constexpr LocalText kListsNothing{"%1: \"%2\" non elenca nulla", "%1: \"%2\" lists nothing"};
+inline constexpr LocalText kSearchFailed{"design: la ricerca non \xC3\xA8 stata fatta", "design: the search was not run"};
 
 // answers that are none
-inline constexpr Bilingual kZeroTurns{"L'induttanza \xC3\xA8 sotto quella di una spira: 0 spire.",
+inline constexpr LocalText kZeroTurns{"L'induttanza \xC3\xA8 sotto quella di una spira: 0 spire.",
                                       "The inductance is below that of one turn: 0 turns."};
-inline constexpr Bilingual kWriteFailed{"l'uscita non si pu\xC3\xB2 scrivere", "the output cannot be written"};
+inline constexpr LocalText kWriteFailed{"l'uscita non si pu\xC3\xB2 scrivere", "the output cannot be written"};
 
 // the text output
-inline constexpr Bilingual kWarning{"Attenzione: ", "Warning: "};
-inline constexpr Bilingual kYes{"s\xC3\xAC", "yes"};
-inline constexpr Bilingual kNo{"no", "no"};
-inline constexpr Bilingual kNoCoil{"Nessuna bobina del materiale indicato va bene entro la lunghezza data.",
+inline constexpr LocalText kWarning{"Attenzione: ", "Warning: "};
+inline constexpr LocalText kYes{"s\xC3\xAC", "yes"};
+inline constexpr LocalText kNo{"no", "no"};
+inline constexpr LocalText kNoCoil{"Nessuna bobina del materiale indicato va bene entro la lunghezza data.",
                                    "No coil of the stock given will do within the length given."};
 
 // warnings of the analysis
-inline constexpr Bilingual kNearTuning{
+inline constexpr LocalText kNearTuning{
     "L'autorisonanza \xC3\xA8 sotto tre volte la frequenza massima: qui la bobina non \xC3\xA8 pi\xC3\xB9 una semplice "
     "induttanza.",
     "The self-resonance is below three times the highest frequency: there the coil is no longer a plain inductor."};
-inline constexpr Bilingual kOutsideMedhurst{
+inline constexpr LocalText kOutsideMedhurst{
     "Rapporto lunghezza/diametro fuori dalle misure di Medhurst (da 0,1 a 50): la capacit\xC3\xA0 propria \xC3\xA8 "
     "estrapolata.",
     "Length/diameter outside Medhurst's measurements (0.1 to 50): the self-capacitance is extrapolated."};
-inline constexpr Bilingual kThinWire{
+inline constexpr LocalText kThinWire{
     "%1: il filo \xC3\xA8 pi\xC3\xB9 sottile di tre profondit\xC3\xA0 di penetrazione, dove la tabella di "
     "prossimit\xC3\xA0 di Medhurst sovrastima la perdita: il Q vero \xC3\xA8 pi\xC3\xB9 alto.",
     "%1: the wire is thinner than three skin depths, where Medhurst's proximity table overstates the loss: the true Q "
     "is higher."};
-inline constexpr Bilingual kNotMeaningful{
+inline constexpr LocalText kNotMeaningful{
     "%1: vicino all'autorisonanza il Q realistico e i valori ai morsetti non sono significativi.",
     "%1: near the self-resonance the realistic Q and the figures at the terminals are not meaningful."};
 

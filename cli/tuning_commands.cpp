@@ -22,7 +22,7 @@ constexpr OptionSpec kInductanceOptions[] = {
      {"capacit\xC3\xA0 del condensatore [pF]", "the capacitor's capacitance [pF]"}},
 };
 
-Result RunCapacitance(const Inputs& in, int)
+Result RunCapacitance(const Inputs& in, Language)
 {
     MemoryForm form;
     Enter(form, FieldId::Inductance, in.Number("inductance"));
@@ -37,7 +37,7 @@ Result RunCapacitance(const Inputs& in, int)
     return result;
 }
 
-Result RunInductance(const Inputs& in, int)
+Result RunInductance(const Inputs& in, Language)
 {
     MemoryForm form;
     Enter(form, FieldId::CapacitanceMax, in.Number("cmax"));

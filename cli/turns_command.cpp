@@ -29,7 +29,7 @@ std::string Unwrapped(std::string text)
     return text;
 }
 
-Result RunTurns(const Inputs& in, int language)
+Result RunTurns(const Inputs& in, Language language)
 {
     const double spacing = in.Number("spacing");
     MemoryForm form;

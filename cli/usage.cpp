@@ -10,18 +10,18 @@ namespace coilab::cli {
 
 namespace {
 
-constexpr Bilingual kUsage{"Uso: ", "Usage: "};
-constexpr Bilingual kCommandWord{"COMANDO", "COMMAND"};
-constexpr Bilingual kOptionsWord{"OPZIONI", "OPTIONS"};
-constexpr Bilingual kIntro{
+constexpr LocalText kUsage{"Uso: ", "Usage: "};
+constexpr LocalText kCommandWord{"COMANDO", "COMMAND"};
+constexpr LocalText kOptionsWord{"OPZIONI", "OPTIONS"};
+constexpr LocalText kIntro{
     "Bobine a un solo strato avvolte in aria e il circuito accordato che formano con un condensatore variabile,\n"
     "calcolati come li calcolano le finestre di Coilab.\n",
     "Single-layer air-core coils and the tuned circuit they form with a variable capacitor,\n"
     "computed as Coilab's windows compute them.\n"};
-constexpr Bilingual kCommandsHeading{"Comandi:\n", "Commands:\n"};
-constexpr Bilingual kOptionsHeading{"Opzioni:\n", "Options:\n"};
-constexpr Bilingual kGlobalHeading{"Opzioni di tutti i comandi:\n", "Options of every command:\n"};
-constexpr Bilingual kGlobalOptions{
+constexpr LocalText kCommandsHeading{"Comandi:\n", "Commands:\n"};
+constexpr LocalText kOptionsHeading{"Opzioni:\n", "Options:\n"};
+constexpr LocalText kGlobalHeading{"Opzioni di tutti i comandi:\n", "Options of every command:\n"};
+constexpr LocalText kGlobalOptions{
     "  --json           un oggetto JSON (per un intervallo: {\"rows\": [...]})\n"
     "  --csv            una riga di intestazione con le chiavi, poi una riga per valore\n"
     "  --lang it|en     la lingua di etichette e messaggi (di norma en)\n"
@@ -32,17 +32,17 @@ constexpr Bilingual kGlobalOptions{
     "  --lang it|en     the language of labels and messages (en unless given)\n"
     "  --help           this text; COMMAND --help tells the command's options\n"
     "  --version        the program's version\n"};
-constexpr Bilingual kNumbers{
+constexpr LocalText kNumbers{
     "I numeri si scrivono col punto decimale. Ogni opzione numerica accetta anche un intervallo\n"
     "INIZIO:FINE:PASSO: una riga per valore, FINE compresa quando i passi vi arrivano; pi\xC3\xB9 intervalli\n"
     "danno tutte le combinazioni (al massimo %1 righe).\n",
     "Numbers take a full stop as the decimal point. Every numeric option also takes a range\n"
     "START:STOP:STEP: one row per value, STOP included when the steps land on it; several ranges\n"
     "give every combination (at most %1 rows).\n"};
-constexpr Bilingual kExit{
+constexpr LocalText kExit{
     "Stato di uscita: 0 fatto; 1 il calcolo non ha risposta o il rapporto non si legge; 2 riga di comando errata.\n",
     "Exit status: 0 done; 1 the calculation has no answer or the report cannot be read; 2 a wrong command line.\n"};
-constexpr Bilingual kGlobalsWord{"[--json|--csv] [--lang it|en]", "[--json|--csv] [--lang it|en]"};
+constexpr LocalText kGlobalsWord{"[--json|--csv] [--lang it|en]", "[--json|--csv] [--lang it|en]"};
 
 // The text in lines of at most `width` characters, broken between words.
 std::string Wrapped(std::string_view text, std::size_t width)
@@ -75,7 +75,7 @@ std::string Padded(const std::string& text, std::size_t width)
 
 }  // namespace
 
-std::string ProgramHelp(int language)
+std::string ProgramHelp(Language language)
 {
     std::string out = std::string(kUsage.pick(language)) + "coilab-calc " + kGlobalsWord.pick(language) + ' ' +
                       kCommandWord.pick(language) + " [" + kOptionsWord.pick(language) + "]\n\n";
@@ -94,7 +94,7 @@ std::string ProgramHelp(int language)
     return out;
 }
 
-std::string CommandHelp(const CommandSpec& command, int language)
+std::string CommandHelp(const CommandSpec& command, Language language)
 {
     std::string out = std::string(kUsage.pick(language)) + "coilab-calc " + kGlobalsWord.pick(language) + ' ' +
                       std::string(command.name);

@@ -2,12 +2,13 @@
 // The help texts: the program's, and each subcommand's with its options.
 
 #include "commands.h"
+#include "language.h"
 
 #include <string>
 
 namespace coilab::cli {
 
-std::string ProgramHelp(int language);
-std::string CommandHelp(const CommandSpec& command, int language);
+std::string ProgramHelp(Language language);
+std::string CommandHelp(const CommandSpec& command, Language language);
 
 }  // namespace coilab::cli

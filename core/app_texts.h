@@ -1,6 +1,6 @@
 #pragma once
 
-#include "bilingual.h"
+#include "language.h"
 
 namespace coilab {
 
@@ -8,6 +8,6 @@ namespace coilab {
 inline constexpr const char* kAppTitle = "Pellaro Coilab - Calcolo Bobine in Aria";
 
 // Before the printer's name when a print fails (the report's and the graph's).
-inline constexpr Bilingual kPrintingFailed{"Stampa non riuscita su\n\n", "Printing failed on\n\n"};
+inline constexpr LocalText kPrintingFailed{"Stampa non riuscita su\n\n", "Printing failed on\n\n"};
 
 }  // namespace coilab

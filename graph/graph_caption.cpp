@@ -1,20 +1,20 @@
 #include "graph_caption.h"
 
-#include "bilingual.h"
+#include "language.h"
 #include "graph_state.h"
 
 namespace coilab::graph {
 
 namespace {
 
-constexpr Bilingual kQFrequency{"Q in funzione della frequenza", "Q against frequency"};
-constexpr Bilingual kFrequencyCapacitance{"Frequenza in funzione della capacit\xC3\xA0", "Frequency against capacitance"};
-constexpr Bilingual kQCapacitance{"Q in funzione della capacit\xC3\xA0", "Q against capacitance"};
-constexpr Bilingual kCoil{"Bobina: %t spire, diametro nucleo %D mm, filo %d mm, spaziatura %s mm, L %L \xC2\xB5H",
+constexpr LocalText kQFrequency{"Q in funzione della frequenza", "Q against frequency"};
+constexpr LocalText kFrequencyCapacitance{"Frequenza in funzione della capacit\xC3\xA0", "Frequency against capacitance"};
+constexpr LocalText kQCapacitance{"Q in funzione della capacit\xC3\xA0", "Q against capacitance"};
+constexpr LocalText kCoil{"Bobina: %t spire, diametro nucleo %D mm, filo %d mm, spaziatura %s mm, L %L \xC2\xB5H",
                           "Coil: %t turns, coil diameter %D mm, wire %d mm, spacing %s mm, L %L \xC2\xB5H"};
 // on paper, where the caption speaks the program's language (the window's own title is the same in both)
-constexpr Bilingual kGraphTitle{"Coilab - Grafico", "Coilab - Graph"};
-constexpr Bilingual kCapacitor{"condensatore da %c a %C pF", "capacitor from %c to %C pF"};
+constexpr LocalText kGraphTitle{"Coilab - Grafico", "Coilab - Graph"};
+constexpr LocalText kCapacitor{"condensatore da %c a %C pF", "capacitor from %c to %C pF"};
 const char* const kDash = "\xE2\x80\x94";
 
 // A field's text without the blanks around it, or a dash.
@@ -50,7 +50,7 @@ std::string Fill(const std::string& pattern, const Form& form, std::initializer_
 
 }  // namespace
 
-const char* ViewNameText(int mode, int language)
+const char* ViewNameText(int mode, Language language)
 {
     switch (mode) {
     case kModeQFrequency:
@@ -62,7 +62,7 @@ const char* ViewNameText(int mode, int language)
     }
 }
 
-std::vector<std::string> GraphCaption(const Form& form, int mode, int language)
+std::vector<std::string> GraphCaption(const Form& form, int mode, Language language)
 {
     const std::string coil = Fill(kCoil.pick(language), form,
                                   {{'t', FieldId::Turns},

@@ -3,6 +3,7 @@
 // capacitor it was drawn for, in the program's language.
 
 #include "form/form.h"
+#include "language.h"
 
 #include <string>
 #include <vector>
@@ -10,11 +11,11 @@
 namespace coilab::graph {
 
 // The name of a view (GraphMode), as the graph window's menu gives it; UTF-8.
-const char* ViewNameText(int mode, int language);
+const char* ViewNameText(int mode, Language language);
 
 // Two lines: the window's caption with the view, then the coil (turns,
 // diameters, spacing, inductance) and the capacitor's range, as the fields
 // hold them ("—" for an empty one).
-std::vector<std::string> GraphCaption(const Form& form, int mode, int language);
+std::vector<std::string> GraphCaption(const Form& form, int mode, Language language);
 
 }  // namespace coilab::graph

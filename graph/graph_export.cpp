@@ -28,7 +28,7 @@ void PaintGraph(QPainter& painter, const QRect& area, const Form& form, int mode
     DrawGraph(surface, form, mode, PlotArea(area, margins), margins, colours);
 }
 
-void PaintPaperGraph(QPainter& painter, const QRect& area, const Form& form, int mode, int language)
+void PaintPaperGraph(QPainter& painter, const QRect& area, const Form& form, int mode, Language language)
 {
     painter.fillRect(area, Qt::white);
     // the caption in a band at the top: a line each, in a font small enough for
@@ -78,7 +78,7 @@ QImage GraphImage(const Form& form, const GraphState& state, QSize size)
     return image;
 }
 
-QImage PaperImage(const Form& form, int mode, QSize size, int language)
+QImage PaperImage(const Form& form, int mode, QSize size, Language language)
 {
     QImage image(size, QImage::Format_RGB32);
     QPainter painter(&image);
@@ -87,7 +87,7 @@ QImage PaperImage(const Form& form, int mode, QSize size, int language)
 }
 
 bool SaveGraphSvg(const QString& path, const Form& form, const GraphState& state, QSize size, const QString& title,
-                  bool paper, int language)
+                  bool paper, Language language)
 {
     QSvgGenerator svg;
     svg.setFileName(path);
@@ -104,7 +104,7 @@ bool SaveGraphSvg(const QString& path, const Form& form, const GraphState& state
     return painter.end() && QFile(path).size() > 0;
 }
 
-bool PaintGraphPage(QPagedPaintDevice& device, const Form& form, int mode, int language)
+bool PaintGraphPage(QPagedPaintDevice& device, const Form& form, int mode, Language language)
 {
     QPainter painter;
     if (!painter.begin(&device))
@@ -113,7 +113,7 @@ bool PaintGraphPage(QPagedPaintDevice& device, const Form& form, int mode, int l
     return painter.end();
 }
 
-bool SaveGraphPdf(const QString& path, const Form& form, int mode, const QString& title, int language)
+bool SaveGraphPdf(const QString& path, const Form& form, int mode, const QString& title, Language language)
 {
     QPdfWriter pdf(path);
     pdf.setTitle(title);

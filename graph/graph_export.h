@@ -6,6 +6,7 @@
 
 #include "graph_draw.h"
 #include "graph_state.h"
+#include "language.h"
 
 #include <QImage>
 #include <QRect>
@@ -27,22 +28,22 @@ void PaintGraph(QPainter& painter, const QRect& area, const Form& form, int mode
 // The graph on paper in `area`: white, the caption of GraphCaption in the
 // program's language in a band at the top, the graph below with margins and
 // fonts for its size as measured on the painter's device.
-void PaintPaperGraph(QPainter& painter, const QRect& area, const Form& form, int mode, int language);
+void PaintPaperGraph(QPainter& painter, const QRect& area, const Form& form, int mode, Language language);
 
 // The graph as its window shows it, `size` pixels; or its paper version.
 QImage GraphImage(const Form& form, const GraphState& state, QSize size);
-QImage PaperImage(const Form& form, int mode, QSize size, int language);
+QImage PaperImage(const Form& form, int mode, QSize size, Language language);
 
 // The same as an SVG drawing of `size`, titled `title`, as on the screen or on
 // paper; false when the file cannot be written.
 bool SaveGraphSvg(const QString& path, const Form& form, const GraphState& state, QSize size, const QString& title,
-                  bool paper = false, int language = 0);
+                  bool paper = false, Language language = Language::Italian);
 
 // On every page of a paged device (a PDF or a printer): the paper version for
 // the page's size. False when the device cannot be painted on.
-bool PaintGraphPage(QPagedPaintDevice& device, const Form& form, int mode, int language);
+bool PaintGraphPage(QPagedPaintDevice& device, const Form& form, int mode, Language language);
 
 // A4 landscape PDF titled `title`, on paper; false when the file cannot be written.
-bool SaveGraphPdf(const QString& path, const Form& form, int mode, const QString& title, int language);
+bool SaveGraphPdf(const QString& path, const Form& form, int mode, const QString& title, Language language);
 
 }  // namespace coilab::graph

@@ -1,7 +1,7 @@
 #include "graph_window.h"
 
 #include "app_texts.h"
-#include "bilingual.h"
+#include "language.h"
 #include "graph_caption.h"
 #include "graph_draw.h"
 #include "graph_export.h"
@@ -49,7 +49,7 @@ int CVista::ViewCommand(int mode)
     }
 }
 
-QString CVista::ViewName(int mode, int language) { return QString::fromUtf8(ViewNameText(mode, language)); }
+QString CVista::ViewName(int mode, Language language) { return QString::fromUtf8(ViewNameText(mode, language)); }
 
 void CVista::OpenGraphWindow()
 {
@@ -211,8 +211,8 @@ void CVista::closeEvent(QCloseEvent* event)
 
 void CVista::contextMenuEvent(QContextMenuEvent* event)
 {
-    static constexpr Bilingual kSaveImage{"Salva immagine\xE2\x80\xA6", "Save image\xE2\x80\xA6"};
-    static constexpr Bilingual kPrintGraph{"Stampa grafico\xE2\x80\xA6", "Print graph\xE2\x80\xA6"};
+    static constexpr LocalText kSaveImage{"Salva immagine\xE2\x80\xA6", "Save image\xE2\x80\xA6"};
+    static constexpr LocalText kPrintGraph{"Stampa grafico\xE2\x80\xA6", "Print graph\xE2\x80\xA6"};
     QMenu menu(this);
     for (int mode : {kModeQFrequency, kModeFrequencyCapacitance, kModeQCapacitance}) {
         QAction* view = menu.addAction(ViewName(mode, services_.language()));
@@ -221,7 +221,7 @@ void CVista::contextMenuEvent(QContextMenuEvent* event)
         connect(view, &QAction::triggered, this, [this, mode] { services_.command(ViewCommand(mode)); });
     }
     menu.addSeparator();
-    const int language = services_.language();
+    const Language language = services_.language();
     connect(menu.addAction(QString::fromUtf8(kSaveImage.pick(language))), &QAction::triggered, this, &CVista::SaveImage);
     connect(menu.addAction(QString::fromUtf8(kPrintGraph.pick(language))), &QAction::triggered, this, &CVista::PrintGraph);
     menu.exec(event->globalPos());
@@ -240,16 +240,16 @@ void CVista::UpdateAccessibleName()
 void CVista::SaveImage()
 {
     // the screen's colours, or the light version for paper with its caption (the PDF always is)
-    static constexpr Bilingual kFilter{
+    static constexpr LocalText kFilter{
         "Immagine PNG (*.png)|*.png|Disegno SVG (*.svg)|*.svg|Documento PDF (*.pdf)|*.pdf|"
         "Immagine PNG chiara, con didascalia (*.png)|*.png|Disegno SVG chiaro, con didascalia (*.svg)|*.svg||",
         "PNG image (*.png)|*.png|SVG drawing (*.svg)|*.svg|PDF document (*.pdf)|*.pdf|"
         "Light PNG image, with caption (*.png)|*.png|Light SVG drawing, with caption (*.svg)|*.svg||"};
     constexpr int kFirstLight = 3;  // the filters from here on are the light versions
-    static constexpr Bilingual kFailed{"Impossibile salvare l'immagine in\n\n", "Could not save the image to\n\n"};
+    static constexpr LocalText kFailed{"Impossibile salvare l'immagine in\n\n", "Could not save the image to\n\n"};
     if (!services_.platform)
         return;
-    const int language = services_.language();
+    const Language language = services_.language();
     FileDialogOptions options;
     options.save = true;
     options.defaultExtension = "png";

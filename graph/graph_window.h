@@ -5,6 +5,7 @@
 // closed it. The main dialog owns it for the whole run; closing only hides it.
 
 #include "graph_state.h"
+#include "language.h"
 #include "platform.h"
 
 #include <QPoint>
@@ -22,7 +23,7 @@ namespace coilab::graph {
 // What the graph window asks of the program around it.
 struct GraphWindowServices {
     std::function<void(int)> command;   // runs a command of the main dialog (the views)
-    std::function<int()> language;      // of its menu and messages (0 Italian)
+    std::function<Language()> language;      // of its menu and messages
     Platform* platform = nullptr;       // file chooser and messages, for saving the image
     std::function<std::unique_ptr<QPrinter>()> choosePrinter;  // the print dialog; nullptr when cancelled
 };
@@ -57,7 +58,7 @@ public:
     QRect SavedRect() const { return savedRect_; }
     bool SavedMaximized() const { return savedMaximized_; }
 
-    static QString ViewName(int mode, int language);
+    static QString ViewName(int mode, Language language);
     // For screen readers: its title as its name, the view it shows (in the
     // program's language) as its description.
     void UpdateAccessibleName();

@@ -2,6 +2,7 @@
 // The File menu's Open, Save and Print commands.
 
 #include "form/form.h"
+#include "language.h"
 #include "platform.h"
 
 #include <functional>
@@ -13,7 +14,7 @@ namespace coilab::report {
 struct ReportContext {
     Form& form;
     Platform& platform;
-    int language;                      // of the report's labels (0 Italian)
+    Language language;                      // of the report's labels
     std::string& reportFileName;       // the current report file's name, without folder
     std::function<void(const std::string&)> setTitle;  // the main window's title
     std::function<void()> refreshGraph;

@@ -13,7 +13,7 @@ namespace {
 // 25th; English ones 27, the colon 26th.
 struct ReportRow {
     FieldId field;
-    Bilingual label;
+    LocalText label;
 };
 
 // The capacitance labels start a new block with an empty line.
@@ -38,7 +38,7 @@ const std::array<ReportRow, 16> kReportRows{{
 
 }  // namespace
 
-std::string MakeReportLine(const Form& form, int language, const Bilingual& label, FieldId field)
+std::string MakeReportLine(const Form& form, Language language, const LocalText& label, FieldId field)
 {
     std::string line = label.pick(language);
     line += form.GetText(field);
@@ -46,7 +46,7 @@ std::string MakeReportLine(const Form& form, int language, const Bilingual& labe
     return line;
 }
 
-std::string MakeReport(const Form& form, int language, const std::string& reportFileName)
+std::string MakeReport(const Form& form, Language language, const std::string& reportFileName)
 {
     std::string report = std::string(kAppTitle) + " - " + reportFileName + "\n\n";
     for (const ReportRow& row : kReportRows)

@@ -3,19 +3,19 @@
 // Form at the moment it is wanted. Texts are UTF-8 with "\n" line ends here;
 // ReportFileBytes gives what a report file holds.
 
-#include "bilingual.h"
+#include "language.h"
 #include "form/form.h"
 
 #include <string>
 
 namespace coilab::report {
 
-// The label chosen by the language (0 Italian), the field's text as it
+// The label chosen by the language, the field's text as it
 // stands, and a newline.
-std::string MakeReportLine(const Form& form, int language, const Bilingual& label, FieldId field);
+std::string MakeReportLine(const Form& form, Language language, const LocalText& label, FieldId field);
 
 // The whole report, with `reportFileName` at the end of its first line.
-std::string MakeReport(const Form& form, int language, const std::string& reportFileName);
+std::string MakeReport(const Form& form, Language language, const std::string& reportFileName);
 
 // A report as stored on disk: Windows-1252 bytes, every line ending with CR LF.
 std::string ReportFileBytes(const std::string& report);

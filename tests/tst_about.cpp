@@ -40,7 +40,7 @@ private slots:
         for (QWidget* w : about.findChildren<QWidget*>())
             if (qobject_cast<QLabel*>(w) || qobject_cast<QPushButton*>(w))
                 QVERIFY2(!QAccessible::queryAccessibleInterface(w)->text(QAccessible::Name).isEmpty(), qPrintable(w->objectName()));
-        ui::CAboutDlg english(platform, nullptr, 1);
+        ui::CAboutDlg english(platform, nullptr, Language::English);
         QCOMPARE(english.findChild<QLabel*>("icon_128")->accessibleName(), QStringLiteral("Coilab icon"));
         QCOMPARE(about.findChild<QLabel*>("icon_132")->accessibleName(), QStringLiteral("Emblema di Pellaro"));
     }

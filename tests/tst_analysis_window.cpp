@@ -377,7 +377,7 @@ private slots:
         main.show();
         QVERIFY(QTest::qWaitForWindowExposed(&main));
         MemoryForm form;
-        ui::CAnalysisWindow w(form, [] { return 0; });
+        ui::CAnalysisWindow w(form, [] { return Language::Italian; });
         w.Open(&main);
         QVERIFY(QTest::qWaitForWindowExposed(&w));
         QVERIFY2(!w.frameGeometry().intersects(main.frameGeometry()),

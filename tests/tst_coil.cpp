@@ -218,10 +218,11 @@ private slots:
     {
         QFETCH(QString, fields);
         QFETCH(int, language);
+        const auto lang = static_cast<Language>(language);
         QFETCH(QString, warning);
         MemoryForm form;
         Fill(form, fields);
-        QCOMPARE(QString::fromStdString(GeometryWarning(form, language)), warning);
+        QCOMPARE(QString::fromStdString(GeometryWarning(form, lang)), warning);
     }
 };
 

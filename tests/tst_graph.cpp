@@ -112,11 +112,12 @@ private slots:
         QFETCH(QString, fields);
         QFETCH(int, mode);
         QFETCH(int, language);
+        const auto lang = static_cast<Language>(language);
         QFETCH(QString, first);
         QFETCH(QString, second);
         MemoryForm form;
         test::Fill(form, fields);
-        const std::vector<std::string> lines = GraphCaption(form, mode, language);
+        const std::vector<std::string> lines = GraphCaption(form, mode, lang);
         QCOMPARE(int(lines.size()), 2);
         QCOMPARE(QString::fromStdString(lines[0]), first);
         QCOMPARE(QString::fromStdString(lines[1]), second);

@@ -206,10 +206,10 @@ private slots:
 
     void viewNamesFollowLanguage()
     {
-        QCOMPARE(graph::CVista::ViewName(graph::kModeFrequencyCapacitance, 0), QString::fromUtf8("Frequenza in funzione della capacità"));
-        QCOMPARE(graph::CVista::ViewName(graph::kModeFrequencyCapacitance, 1), QStringLiteral("Frequency against capacitance"));
-        QCOMPARE(graph::CVista::ViewName(graph::kModeQFrequency, 1), QStringLiteral("Q against frequency"));
-        QCOMPARE(graph::CVista::ViewName(graph::kModeQCapacitance, 0), QString::fromUtf8("Q in funzione della capacità"));
+        QCOMPARE(graph::CVista::ViewName(graph::kModeFrequencyCapacitance, Language::Italian), QString::fromUtf8("Frequenza in funzione della capacità"));
+        QCOMPARE(graph::CVista::ViewName(graph::kModeFrequencyCapacitance, Language::English), QStringLiteral("Frequency against capacitance"));
+        QCOMPARE(graph::CVista::ViewName(graph::kModeQFrequency, Language::English), QStringLiteral("Q against frequency"));
+        QCOMPARE(graph::CVista::ViewName(graph::kModeQCapacitance, Language::Italian), QString::fromUtf8("Q in funzione della capacità"));
     }
 
     // A screen reader announces the window by its title, and describes it by the view it

@@ -97,7 +97,7 @@ private slots:
     void builtInCopy()
     {
         ui::CHelpWindow w;
-        w.ShowPage(QStringLiteral("/no/such/folder/coilab.html"), 1);
+        w.ShowPage(QStringLiteral("/no/such/folder/coilab.html"), Language::English);
         QCOMPARE(w.Origin(), QStringLiteral("qrc:/res/coilab.html"));
         QVERIFY(w.Browser()->toPlainText().contains(QStringLiteral("Air-core coil calculator")));
     }
@@ -112,11 +112,11 @@ private slots:
         QApplication::setPalette(dark);
         const auto restore = qScopeGuard([&] { QApplication::setPalette(saved); });
         ui::CHelpWindow w;
-        w.ShowPage(QStringLiteral("/no/such/folder/coilab.html"), 0);
+        w.ShowPage(QStringLiteral("/no/such/folder/coilab.html"), Language::Italian);
         QVERIFY(w.Browser()->toHtml().contains(QStringLiteral("#9cc4ff")));
         QApplication::setPalette(saved);
         ui::CHelpWindow light;
-        light.ShowPage(QStringLiteral("/no/such/folder/coilab.html"), 0);
+        light.ShowPage(QStringLiteral("/no/such/folder/coilab.html"), Language::Italian);
         QVERIFY(!light.Browser()->toHtml().contains(QStringLiteral("#9cc4ff")));
     }
 };

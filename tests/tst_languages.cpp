@@ -125,7 +125,7 @@ private slots:
     void startsItalian()
     {
         DialogFixture f;
-        QCOMPARE(f.dialog->Language, 0);
+        QCOMPARE(f.dialog->Language, Language::Italian);
         QCOMPARE(LanguageChecks(f.dialog->GetMenuBar()), QStringLiteral("+-"));
         QCOMPARE(MenuTexts(f.dialog->GetMenuBar()).join('|'), kItalianMenu);
         for (const LabelTexts& row : kLabels)  // the template's own texts
@@ -145,6 +145,7 @@ private slots:
     {
         QFETCH(QList<int>, commands);
         QFETCH(int, language);
+        const auto lang = static_cast<Language>(language);
         DialogFixture f;
         const QString fields = "Turns=100; Inductance=143.680; FrequencyMin=766.587; QrlfMax=4438.542";
         test::Fill(f.dialog->GetForm(), fields);
@@ -152,7 +153,7 @@ private slots:
         for (int command : commands)
             Choose(f.dialog->GetMenuBar(), command);
 
-        QCOMPARE(f.dialog->Language, language);
+        QCOMPARE(f.dialog->Language, lang);
         QCOMPARE(LanguageChecks(f.dialog->GetMenuBar()), QString(language == 0 ? "+-" : "-+"));
         for (const LabelTexts& row : kLabels)
             QCOMPARE(TextOf(f.Control(row.control)), QString::fromUtf8(language == 0 ? row.italian : row.english));

@@ -372,7 +372,7 @@ private slots:
         DialogFixture f;
         if (command == res::ID_LANGUAGE_ITALIAN)
             f.dialog->OnCommand(res::ID_LANGUAGE_ENGLISH);  // so that the switch shows
-        const int language = f.dialog->Language;
+        const Language language = f.dialog->Language;
         QAction* item = ui::FindMenuItem(f.dialog->GetMenuBar(), command);
         QVERIFY(item);
         QString modal;
@@ -391,7 +391,7 @@ private slots:
         if (!f.platform.started.empty())
             seen << "calculator";
         if (f.dialog->Language != language)
-            seen << (f.dialog->Language == 0 ? "Italian" : "English");
+            seen << (f.dialog->Language == Language::Italian ? "Italian" : "English");
         for (const std::string& opened : f.platform.opened)
             if (QString::fromStdString(opened).contains(QStringLiteral("coilab.html#")))
                 seen << "help";

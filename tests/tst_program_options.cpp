@@ -4,6 +4,7 @@
 #include <QtTest/QtTest>
 
 using namespace coilab::ui;
+using coilab::Language;
 using Action = ProgramOptions::Action;
 
 Q_DECLARE_METATYPE(coilab::ui::ProgramOptions::Action)
@@ -43,7 +44,7 @@ private slots:
         std::vector<std::string> args;
         for (const QString& a : arguments)
             args.push_back(a.toStdString());
-        const ProgramOptions o = ReadProgramOptions(args, 1);
+        const ProgramOptions o = ReadProgramOptions(args, Language::English);
         QCOMPARE(o.action, action);
         if (action == Action::Run)
             QCOMPARE(QString::fromStdString(o.file), file);
@@ -72,19 +73,19 @@ private slots:
         const QByteArray a = value(lcAll), m = value(lcMessages), l = value(lang);
         QCOMPARE(TerminalLanguage(a.isNull() ? nullptr : a.constData(), m.isNull() ? nullptr : m.constData(),
                                   l.isNull() ? nullptr : l.constData()),
-                 language);
+                 static_cast<Language>(language));
     }
 
     void texts()
     {
-        QVERIFY(QString::fromStdString(ProgramUsage(1)).startsWith("Usage: coilab [OPTION] [FILE]\n"));
-        QVERIFY(QString::fromStdString(ProgramUsage(0)).startsWith("Uso: coilab [OPZIONE] [FILE]\n"));
-        QCOMPARE(QString::fromStdString(ProgramVersion("1.2.3", "2026", 1)),
+        QVERIFY(QString::fromStdString(ProgramUsage(Language::English)).startsWith("Usage: coilab [OPTION] [FILE]\n"));
+        QVERIFY(QString::fromStdString(ProgramUsage(Language::Italian)).startsWith("Uso: coilab [OPZIONE] [FILE]\n"));
+        QCOMPARE(QString::fromStdString(ProgramVersion("1.2.3", "2026", Language::English)),
                  QStringLiteral("Coilab 1.2.3\nCopyright 2026 Pellaro. All rights reserved.\n"));
-        QCOMPARE(QString::fromStdString(ProgramVersion("1.2.3", "2026", 0)),
+        QCOMPARE(QString::fromStdString(ProgramVersion("1.2.3", "2026", Language::Italian)),
                  QStringLiteral("Coilab 1.2.3\nCopyright 2026 Pellaro. Tutti i diritti riservati.\n"));
-        QCOMPARE(QString::fromStdString(ReadProgramOptions({"--bogus"}, 0).error), QStringLiteral("opzione sconosciuta '--bogus'"));
-        QCOMPARE(QString::fromStdString(ReadProgramOptions({"-style"}, 0).error),
+        QCOMPARE(QString::fromStdString(ReadProgramOptions({"--bogus"}, Language::Italian).error), QStringLiteral("opzione sconosciuta '--bogus'"));
+        QCOMPARE(QString::fromStdString(ReadProgramOptions({"-style"}, Language::Italian).error),
                  QStringLiteral("all'opzione '-style' manca il valore"));
     }
 };

@@ -117,7 +117,7 @@ private slots:
         QFETCH(int, pageHeight);
         QFETCH(int, drawn);
         test::ReportBench b;
-        b.language = 1;
+        b.language = Language::English;
         QStringList log;
         b.platform.choosePrinter = [&] {
             auto p = std::make_unique<RecordingPrinter>(log, pageHeight);

@@ -56,11 +56,12 @@ private slots:
     void saveBothLanguages()
     {
         QFETCH(int, language);
+        const auto lang = static_cast<Language>(language);
         QFETCH(QString, fixture);
         QTemporaryDir dir;
         const QString path = dir.filePath("bobina.txt");
         test::ReportBench b;
-        b.language = language;
+        b.language = lang;
         b.reportFileName = "bobina.txt";  // as after opening it
         test::Fill(b.form, test::kExampleResults);
         b.platform.chosenFiles.push_back(path.toStdString());

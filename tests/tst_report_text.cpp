@@ -22,10 +22,11 @@ private slots:
     void fixtures()
     {
         QFETCH(int, language);
+        const auto lang = static_cast<Language>(language);
         QFETCH(QString, fixture);
         MemoryForm form;
         test::Fill(form, test::kExampleResults);
-        const std::string report = MakeReport(form, language, "bobina.txt");
+        const std::string report = MakeReport(form, lang, "bobina.txt");
         const QByteArray bytes = QByteArray::fromStdString(ReportFileBytes(report));
         QCOMPARE(bytes, test::Fixture(fixture));
     }
@@ -33,15 +34,15 @@ private slots:
     void labelColumns()
     {
         MemoryForm form;
-        for (int language : {0, 1}) {
+        for (Language language : kLanguages) {
             const std::string cp = Utf8ToCp1252(MakeReport(form, language, ""));
             const QList<QByteArray> lines = QByteArray::fromStdString(cp).split('\n');
             QCOMPARE(lines.size(), 21);  // 20 lines and the empty rest after the last newline
             QVERIFY(lines.last().isEmpty());
             for (int n : {3, 4, 5, 6, 7, 8, 9, 10, 12, 13, 14, 15, 17, 18, 19, 20}) {
                 const QByteArray& line = lines[n - 1];
-                QCOMPARE(line.size(), language == 0 ? 26 : 27);  // empty fields: the label alone
-                QCOMPARE(line.at(language == 0 ? 24 : 25), ':');
+                QCOMPARE(line.size(), language == Language::Italian ? 26 : 27);  // empty fields: the label alone
+                QCOMPARE(line.at(language == Language::Italian ? 24 : 25), ':');
                 QVERIFY(line.endsWith(": "));
             }
             QVERIFY(lines[1].isEmpty() && lines[10].isEmpty() && lines[15].isEmpty());
@@ -51,8 +52,8 @@ private slots:
     void firstLine()
     {
         MemoryForm form;
-        QVERIFY(MakeReport(form, 0, "").starts_with("Pellaro Coilab - Calcolo Bobine in Aria - \n\n"));
-        QVERIFY(MakeReport(form, 1, "b.txt").starts_with("Pellaro Coilab - Calcolo Bobine in Aria - b.txt\n\n"));
+        QVERIFY(MakeReport(form, Language::Italian, "").starts_with("Pellaro Coilab - Calcolo Bobine in Aria - \n\n"));
+        QVERIFY(MakeReport(form, Language::English, "b.txt").starts_with("Pellaro Coilab - Calcolo Bobine in Aria - b.txt\n\n"));
     }
 
     void fieldsAsTheyStand()
@@ -60,7 +61,7 @@ private slots:
         MemoryForm form;
         test::Fill(form, "Turns=20; WireDiameter=abc; Inductance=");
         form.SetText(FieldId::CoilDiameter, "  7,5 ");
-        const std::string report = MakeReport(form, 0, "");
+        const std::string report = MakeReport(form, Language::Italian, "");
         QVERIFY(report.find("Spire                   : 20\n") != std::string::npos);
         QVERIFY(report.find("Diametro filo      [mm] : abc\n") != std::string::npos);
         QVERIFY(report.find("Diametro nucleo    [mm] :   7,5 \n") != std::string::npos);  // not trimmed
@@ -72,7 +73,7 @@ private slots:
     {
         MemoryForm form;
         form.SetText(FieldId::Turns, "10 \xE2\x82\xAC \xC3\xA8 \xE2\x88\x9A \xF0\x9F\x99\x82");  // euro, e grave, root, emoji
-        const std::string bytes = ReportFileBytes(MakeReport(form, 0, "n\xC3\xB2.txt"));
+        const std::string bytes = ReportFileBytes(MakeReport(form, Language::Italian, "n\xC3\xB2.txt"));
         QVERIFY(bytes.find("Spire                   : 10 \x80 \xE8 ? ?\r\n") != std::string::npos);
         QVERIFY(bytes.find("- n\xF2.txt\r\n") != std::string::npos);
         QCOMPARE(std::count(bytes.begin(), bytes.end(), '\n'), 20L);

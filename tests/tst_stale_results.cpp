@@ -157,10 +157,11 @@ private slots:
         QFETCH(QString, fields);
         QFETCH(QString, field);
         QFETCH(int, language);
+        const auto lang = static_cast<Language>(language);
         QFETCH(QString, warning);
         MemoryForm form;
         Fill(form, fields);
-        QCOMPARE(QString::fromStdString(InputWarning(form, test::FieldNamed(field), language)), warning);
+        QCOMPARE(QString::fromStdString(InputWarning(form, test::FieldNamed(field), lang)), warning);
     }
 };
 

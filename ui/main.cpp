@@ -14,7 +14,7 @@
 int main(int argc, char** argv)
 {
     // the program's own options first: --help and --version need no display
-    const int language =
+    const coilab::Language language =
         coilab::ui::TerminalLanguage(std::getenv("LC_ALL"), std::getenv("LC_MESSAGES"), std::getenv("LANG"));
     const coilab::ui::ProgramOptions options =
         coilab::ui::ReadProgramOptions(std::vector<std::string>(argv + 1, argv + argc), language);

@@ -8,7 +8,7 @@ namespace coilab::design_text {
 
 namespace {
 
-constexpr Bilingual kHeads[kColumns] = {
+constexpr LocalText kHeads[kColumns] = {
     {"#", "#"},
     {"Supporto [mm]", "Former [mm]"},
     {"Filo", "Wire"},
@@ -29,38 +29,38 @@ constexpr Bilingual kHeads[kColumns] = {
     {"Come avvolgere", "How to wind"},
     {"Allargamento: C serie / C parallelo [pF]", "Bandspread: C series / C parallel [pF]"},
 };
-constexpr Bilingual kQAtFrequency{"Q a f", "Q at f"};
-constexpr Bilingual kCloseWound{"accostate", "close wound"};
-constexpr Bilingual kNeedsForBand{"servono %1 spire per coprire la banda", "needs %1 turns to cover the band"};
-constexpr Bilingual kNeedsForInductance{"servono %1 spire per %2 \xC2\xB5H", "needs %1 turns for %2 \xC2\xB5H"};
-constexpr Bilingual kOffInductance{"%1 % dall'induttanza voluta", "%1 % off the wanted inductance"};
-constexpr Bilingual kTopLost{"arriva solo a %1 kHz", "reaches only %1 kHz"};
-constexpr Bilingual kHighestQ{"il Q pi\xC3\xB9 alto con questo supporto e filo",
+constexpr LocalText kQAtFrequency{"Q a f", "Q at f"};
+constexpr LocalText kCloseWound{"accostate", "close wound"};
+constexpr LocalText kNeedsForBand{"servono %1 spire per coprire la banda", "needs %1 turns to cover the band"};
+constexpr LocalText kNeedsForInductance{"servono %1 spire per %2 \xC2\xB5H", "needs %1 turns for %2 \xC2\xB5H"};
+constexpr LocalText kOffInductance{"%1 % dall'induttanza voluta", "%1 % off the wanted inductance"};
+constexpr LocalText kTopLost{"arriva solo a %1 kHz", "reaches only %1 kHz"};
+constexpr LocalText kHighestQ{"il Q pi\xC3\xB9 alto con questo supporto e filo",
                               "the highest Q with this former and wire"};
-constexpr Bilingual kEasiest{"la pi\xC3\xB9 facile da avvolgere", "the easiest to wind"};
-constexpr Bilingual kFewTurns{"meno di 30 spire: prossimit\xC3\xA0 stimata", "under 30 turns: proximity estimated"};
-constexpr Bilingual kSpacer{"filo distanziatore di %1 mm, o passo di %2 mm",
+constexpr LocalText kEasiest{"la pi\xC3\xB9 facile da avvolgere", "the easiest to wind"};
+constexpr LocalText kFewTurns{"meno di 30 spire: prossimit\xC3\xA0 stimata", "under 30 turns: proximity estimated"};
+constexpr LocalText kSpacer{"filo distanziatore di %1 mm, o passo di %2 mm",
                             "a spacer thread of %1 mm, or a pitch of %2 mm"};
-constexpr Bilingual kSpreadCell{"%1 / %2 \xE2\x86\x92 %3 \xE2\x80\x93 %4 kHz (esatti %5 / %6)",
+constexpr LocalText kSpreadCell{"%1 / %2 \xE2\x86\x92 %3 \xE2\x80\x93 %4 kHz (esatti %5 / %6)",
                                 "%1 / %2 \xE2\x86\x92 %3 \xE2\x80\x93 %4 kHz (exactly %5 / %6)"};
-constexpr Bilingual kSpreadNegative{"C parallelo negativo (%1 pF): L troppo grande",
+constexpr LocalText kSpreadNegative{"C parallelo negativo (%1 pF): L troppo grande",
                                     "C parallel negative (%1 pF): L too large"};
-constexpr Bilingual kRankBand{
+constexpr LocalText kRankBand{
     "Ordinate per Q realistico a %1 kHz, il centro geometrico della banda, fra le bobine che arrivano oltre "
     "entrambi gli estremi con un margine del %2 %; per ogni supporto e filo la bobina dal Q pi\xC3\xB9 alto su "
     "ogni passo e numero di spire, e quella a spire accostate.",
     "Ranked by realistic Q at %1 kHz, the band's geometric centre, among the coils that reach %2 % beyond both "
     "ends; for each former and wire the highest-Q coil over every pitch and turn count, and the close-wound one."};
-constexpr Bilingual kRankInductance{
+constexpr LocalText kRankInductance{
     "Ordinate per Q realistico a %1 kHz fra le bobine entro l'1 % dell'induttanza; per ogni supporto e filo la "
     "bobina dal Q pi\xC3\xB9 alto su ogni passo, e quella a spire accostate.",
     "Ranked by realistic Q at %1 kHz among the coils within 1 % of the inductance; for each former and wire the "
     "highest-Q coil over every pitch, and the close-wound one."};
-constexpr Bilingual kThinWire{"filo sotto tre profondit\xC3\xA0 di penetrazione: il Q vero \xC3\xA8 pi\xC3\xB9 alto",
+constexpr LocalText kThinWire{"filo sotto tre profondit\xC3\xA0 di penetrazione: il Q vero \xC3\xA8 pi\xC3\xB9 alto",
                               "wire under three skin depths: the true Q is higher"};
 
 // `pattern` with %1, %2 ... replaced, in one pass.
-std::string Fill(const Bilingual& pattern, int language, std::initializer_list<std::string> values)
+std::string Fill(const LocalText& pattern, Language language, std::initializer_list<std::string> values)
 {
     const std::string text = pattern.pick(language);
     std::string out;
@@ -76,7 +76,7 @@ std::string Fill(const Bilingual& pattern, int language, std::initializer_list<s
     return out;
 }
 
-std::string Notes(const CoilCandidate& c, const DesignJob& job, int language)
+std::string Notes(const CoilCandidate& c, const DesignJob& job, Language language)
 {
     std::string notes;
     const auto add = [&notes](const std::string& note) { notes += (notes.empty() ? "" : "; ") + note; };
@@ -104,7 +104,7 @@ std::string Notes(const CoilCandidate& c, const DesignJob& job, int language)
 
 }  // namespace
 
-const char* ColumnHead(int column, DesignJob::Kind kind, int language)
+const char* ColumnHead(int column, DesignJob::Kind kind, Language language)
 {
     if (column < 0 || column >= kColumns)
         return "";
@@ -124,14 +124,14 @@ bool ColumnShown(int column, const DesignJob& job)
     return ColumnApplies(column, job.kind) && (column != kSpread || job.spread);
 }
 
-std::string RankingNote(const DesignJob& job, const DesignOutcome& outcome, int language)
+std::string RankingNote(const DesignJob& job, const DesignOutcome& outcome, Language language)
 {
     if (job.kind == DesignJob::Kind::Band)
         return Fill(kRankBand, language, {FormatFixed(outcome.centreKhz, 1), FormatShortest(job.margin * 100)});
     return Fill(kRankInductance, language, {FormatFixed(outcome.centreKhz, 1)});
 }
 
-std::string Cell(const CoilCandidate& c, int rank, int column, const DesignJob& job, int language)
+std::string Cell(const CoilCandidate& c, int rank, int column, const DesignJob& job, Language language)
 {
     switch (column) {
     case kRank:

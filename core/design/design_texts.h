@@ -3,7 +3,7 @@
 // line alike: the columns, their heads, and each cell as the table shows it,
 // with the notes a row can carry.
 
-#include "bilingual.h"
+#include "language.h"
 #include "coil_design.h"
 
 #include <string>
@@ -34,28 +34,28 @@ enum Column {
 };
 
 // A column's head for the job's kind; UTF-8.
-const char* ColumnHead(int column, DesignJob::Kind kind, int language);
+const char* ColumnHead(int column, DesignJob::Kind kind, Language language);
 // The band's columns mean nothing for an inductance at a frequency.
 bool ColumnApplies(int column, DesignJob::Kind kind);
 // And the bandspread column shows when the job asks for it.
 bool ColumnShown(int column, const DesignJob& job);
 // A cell as the table shows it; `rank` counts from 1.
-std::string Cell(const CoilCandidate& c, int rank, int column, const DesignJob& job, int language);
+std::string Cell(const CoilCandidate& c, int rank, int column, const DesignJob& job, Language language);
 
 // What the ranking maximises, and where, in a sentence.
-std::string RankingNote(const DesignJob& job, const DesignOutcome& outcome, int language);
+std::string RankingNote(const DesignJob& job, const DesignOutcome& outcome, Language language);
 
 // The choice beside the band: spread it over the dial.
-inline constexpr Bilingual kSpreadChoice{"Allarga sulla scala", "Spread over the dial"};
-inline constexpr Bilingual kSpreadHint{
+inline constexpr LocalText kSpreadChoice{"Allarga sulla scala", "Spread over the dial"};
+inline constexpr LocalText kSpreadHint{
     "Per ogni bobina i condensatori fissi in serie al variabile e in parallelo alla coppia che portano la banda su "
     "tutta la corsa, arrotondati alla serie scelta, con la banda che coprono davvero. Attiva all'inizio quando la "
     "banda usa meno di un quarto dell'escursione del condensatore.",
     "For each coil the fixed capacitors in series with the variable and across the pair that put the band over "
     "the whole travel, rounded to the chosen series, with the band they really cover. On at start when the band "
     "uses less than a quarter of the capacitor's swing."};
-inline constexpr Bilingual kMarginLabel{"Margine agli estremi  [%]", "Margin at the ends  [%]"};
-inline constexpr Bilingual kMarginHint{
+inline constexpr LocalText kMarginLabel{"Margine agli estremi  [%]", "Margin at the ends  [%]"};
+inline constexpr LocalText kMarginHint{
     "Ogni bobina deve arrivare oltre entrambi gli estremi della banda di questa parte, per la tolleranza dei "
     "componenti (di norma 2 %).",
     "Each coil must reach this share beyond both ends of the band, for the parts' tolerance (2 % unless changed)."};

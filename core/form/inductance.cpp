@@ -1,6 +1,6 @@
 #include "inductance.h"
 
-#include "bilingual.h"
+#include "language.h"
 #include "coil_figures.h"
 #include "physics/solenoid.h"
 
@@ -23,14 +23,14 @@ void CalculateInductance(Form& form)
     WriteCoilFigures(form, ComputeCoilFigures(n, d, coil, s));
 }
 
-std::string GeometryWarning(const Form& form, int language)
+std::string GeometryWarning(const Form& form, Language language)
 {
-    static constexpr Bilingual kRatio{
+    static constexpr LocalText kRatio{
         "La lunghezza della bobina non \xC3\xA8 compresa tra 0.4 e 3 volte il diametro del nucleo.\n"
         "Il risultato potrebbe non essere attendibile.",
         "The coil Width/Diameter ratio is not greater than 0.4 and lower than 3.\n"
         "The result could not be reliable."};
-    static constexpr Bilingual kWire{
+    static constexpr LocalText kWire{
         "Il diametro del filo non \xC3\xA8 inferiore al 10% del diametro del nucleo.\n"
         "Il risultato potrebbe non essere attendibile.",
         "The wire diameter is not lower than 10% of coil diameter.\n"

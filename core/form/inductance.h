@@ -1,6 +1,7 @@
 #pragma once
 
 #include "form.h"
+#include "language.h"
 
 #include <string>
 
@@ -12,7 +13,7 @@ namespace coilab {
 void CalculateInductance(Form& form);
 
 // The warning about a geometry outside the formula's range, in the given
-// language (0 Italian, anything else English); empty when the geometry is fine.
-std::string GeometryWarning(const Form& form, int language);
+// language; empty when the geometry is fine.
+std::string GeometryWarning(const Form& form, Language language);
 
 }  // namespace coilab

@@ -1,6 +1,6 @@
 #include "stale_results.h"
 
-#include "bilingual.h"
+#include "language.h"
 
 #include <cmath>
 #include <vector>
@@ -99,11 +99,11 @@ std::optional<Calculation> StaleResults::StaleFor(const Form& form, FieldId id) 
     return std::nullopt;
 }
 
-std::string InputWarning(const Form& form, FieldId id, int language)
+std::string InputWarning(const Form& form, FieldId id, Language language)
 {
-    static constexpr Bilingual kOverlap{"Spire sovrapposte: la spaziatura \xC3\xA8 negativa",
+    static constexpr LocalText kOverlap{"Spire sovrapposte: la spaziatura \xC3\xA8 negativa",
                                         "The turns overlap: the spacing is below zero"};
-    static constexpr Bilingual kUpsideDown{"C min \xC3\xA8 maggiore di C max", "Lo C is above Hi C"};
+    static constexpr LocalText kUpsideDown{"C min \xC3\xA8 maggiore di C max", "Lo C is above Hi C"};
     switch (id) {
     case FieldId::TurnSpacing:
         return form.ReadNumber(id) < 0 ? kOverlap.pick(language) : "";

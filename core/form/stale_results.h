@@ -5,6 +5,7 @@
 // mark a result whose inputs have changed since (never changing a value).
 
 #include "form.h"
+#include "language.h"
 
 #include <array>
 #include <optional>
@@ -42,6 +43,6 @@ private:
 // The notes on inputs that are legal but probably not meant, without changing
 // a value: a negative spacing makes the turns overlap; C min above C max turns
 // the tuning range upside down. Empty when the field's input is fine.
-std::string InputWarning(const Form& form, FieldId id, int language);
+std::string InputWarning(const Form& form, FieldId id, Language language);
 
 }  // namespace coilab

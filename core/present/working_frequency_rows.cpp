@@ -43,13 +43,13 @@ constexpr std::array<WorkingRow, 11> kWorkingRows{{
 
 #undef MICRO_H
 
-constexpr Bilingual kTooClose{
+constexpr LocalText kTooClose{
     "Alla frequenza di lavoro: troppo vicino alla risonanza (%1 kHz, la pi\xC3\xB9 bassa fra l'autorisonanza di "
     "Knight e quella di L con la capacit\xC3\xA0 propria): il modello concentrato non vale e i valori ai morsetti "
     "non si danno.",
     "At the working frequency: too close to resonance (%1 kHz, the lower of Knight's self-resonance and that of L "
     "with the self-capacitance): the lumped model does not hold and the figures at the terminals are left out."};
-constexpr Bilingual kFewTurns{
+constexpr LocalText kFewTurns{
     "Meno di 30 spire: Medhurst misur\xC3\xB2 il fattore di prossimit\xC3\xA0 su bobine di 30-50 spire; qui \xC3\xA8 "
     "una stima.",
     "Fewer than 30 turns: Medhurst measured the proximity factor on coils of 30 to 50 turns; here it is an "
@@ -74,14 +74,14 @@ const WorkingRow* WorkingRowOf(std::string_view key)
     return nullptr;
 }
 
-std::string TooCloseNote(const WorkingFigures& w, int language)
+std::string TooCloseNote(const WorkingFigures& w, Language language)
 {
     if (!w.tooCloseToResonance)
         return {};
     return Replace(kTooClose.pick(language), FormatFixed(w.limitHz / constants::kKilo, 3));
 }
 
-std::string FewTurnsNote(const WorkingFigures& w, int language)
+std::string FewTurnsNote(const WorkingFigures& w, Language language)
 {
     return w.proximityMeasured ? std::string() : std::string(kFewTurns.pick(language));
 }

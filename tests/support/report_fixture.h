@@ -3,6 +3,7 @@
 // Form filled with the example coil and its results.
 
 #include "form/memory_form.h"
+#include "language.h"
 #include "report/report_commands.h"
 #include "scripted_platform.h"
 #include "form_text.h"
@@ -51,7 +52,7 @@ struct ReportBench {
     std::string reportFileName;
     QString title = "(start)";
     int refreshes = 0;
-    int language = 0;
+    Language language = Language::Italian;
 
     report::ReportContext Context()
     {

@@ -6,10 +6,10 @@
 
 namespace coilab::ui {
 
-bool UseToolkitLanguage(int language)
+bool UseToolkitLanguage(Language language)
 {
     static QTranslator* italian = nullptr;  // lives with the application object
-    if (language != 0) {
+    if (language != Language::Italian) {
         if (italian)
             QCoreApplication::removeTranslator(italian);
         return true;

@@ -1,7 +1,7 @@
 #include "about_dlg.h"
 
 #include "accessible_names.h"
-#include "bilingual.h"
+#include "language.h"
 #include "coilab_version.h"
 #include "dialog_template.h"
 #include "ui/widgets/hyperlink.h"
@@ -18,7 +18,7 @@ QString CAboutDlg::ProductLine()
     return QStringLiteral("Coilab %1 - %2").arg(QStringLiteral(COILAB_VERSION), QStringLiteral(COILAB_YEAR));
 }
 
-CAboutDlg::CAboutDlg(Platform& platform, QWidget* owner, int language)
+CAboutDlg::CAboutDlg(Platform& platform, QWidget* owner, Language language)
     : QDialog(owner, Qt::Dialog | Qt::FramelessWindowHint)
 {
     InstallAccessibleControls();
@@ -41,8 +41,8 @@ CAboutDlg::CAboutDlg(Platform& platform, QWidget* owner, int language)
     auto* ok = static_cast<QPushButton*>(controls.value(res::IDOK));
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
     link_ = CHyperLink::SubclassDlgItem(platform, static_cast<QLabel*>(controls.value(res::IDC_AUTHOR_LINK)));
-    static constexpr Bilingual kIcon{"Icona di Coilab", "Coilab icon"};
-    static constexpr Bilingual kEmblem{"Emblema di Pellaro", "Pellaro emblem"};
+    static constexpr LocalText kIcon{"Icona di Coilab", "Coilab icon"};
+    static constexpr LocalText kEmblem{"Emblema di Pellaro", "Pellaro emblem"};
     if (auto* icon = findChild<QLabel*>(QStringLiteral("icon_%1").arg(res::IDR_MAINFRAME)))
         icon->setAccessibleName(QString::fromUtf8(kIcon.pick(language)));
     if (auto* emblem = findChild<QLabel*>(QStringLiteral("icon_%1").arg(res::IDI_EMBLEM)))

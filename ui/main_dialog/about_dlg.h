@@ -2,6 +2,7 @@
 // The About box: product, version and year, the maker, two icons and the link
 // to the author's page. The same texts in both languages.
 
+#include "language.h"
 #include "platform.h"
 
 #include <QDialog>
@@ -16,8 +17,8 @@ inline constexpr const char* kAuthorPageAddress = "https://coilab.example.org/";
 class CAboutDlg : public QDialog {
     Q_OBJECT
 public:
-    // `language` (0 Italian) names the pictures for screen readers; the texts are the same in both.
-    CAboutDlg(Platform& platform, QWidget* owner, int language = 0);
+    // `language` names the pictures for screen readers; the texts are the same in both.
+    CAboutDlg(Platform& platform, QWidget* owner, Language language = Language::Italian);
     CHyperLink* Link() const { return link_; }
     static QString ProductLine();
 

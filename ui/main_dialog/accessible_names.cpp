@@ -1,6 +1,6 @@
 #include "accessible_names.h"
 
-#include "bilingual.h"
+#include "language.h"
 #include "ui/widgets/dialog_controls.h"
 #include "form/fields.h"
 #include "ui/widgets/hyperlink.h"
@@ -50,7 +50,7 @@ constexpr LabelledField kLabelledFields[] = {
 
 struct NamedControl {
     int control;
-    Bilingual name;
+    LocalText name;
 };
 
 // The controls whose visible text does not say what they do. A button's name
@@ -199,7 +199,7 @@ void ConnectLabels(const QHash<int, QWidget*>& controls)
             label->setBuddy(controls.value(static_cast<int>(f.field)));
 }
 
-void NameControls(const QHash<int, QWidget*>& controls, int language)
+void NameControls(const QHash<int, QWidget*>& controls, Language language)
 {
     for (const LabelledField& f : kLabelledFields) {
         QWidget* field = controls.value(static_cast<int>(f.field));
@@ -212,7 +212,7 @@ void NameControls(const QHash<int, QWidget*>& controls, int language)
         if (QWidget* w = controls.value(c.control))
             w->setAccessibleName(QString::fromUtf8(c.name.pick(language)));
     // what the Q(RLF) figures leave out, in their tooltip and description
-    static constexpr Bilingual kQrlfHint{
+    static constexpr LocalText kQrlfHint{
         "Usa la resistenza in continua del filo: il Q realistico \xC3\xA8 in Visualizza \xE2\x86\x92 Analisi",
         "Uses the wire's DC resistance: View \xE2\x86\x92 Analysis has the realistic Q"};
     for (FieldId id : {FieldId::QrlfMin, FieldId::QrlfMax})

@@ -2,7 +2,7 @@
 
 #include "app_texts.h"
 #include "accessible_names.h"
-#include "bilingual.h"
+#include "language.h"
 #include "ui/side_windows/analysis_window.h"
 #include "ui/desktop/artwork.h"
 #include "colours.h"
@@ -162,7 +162,7 @@ void CCoilabDlg::Computed(Calculation c)
 
 void CCoilabDlg::UpdateFieldNotes()
 {
-    static constexpr Bilingual kPrevious{"Calcolato per i dati precedenti: premi ",
+    static constexpr LocalText kPrevious{"Calcolato per i dati precedenti: premi ",
                                          "Computed for the previous inputs: press "};
     for (const FieldInfo& f : kFields) {
         QString stale;
@@ -243,7 +243,7 @@ void CCoilabDlg::InstallMenu(int menu)
             connect(sub, &QMenu::aboutToShow, this, &CCoilabDlg::UpdateMenuChecks);
 }
 
-void CCoilabDlg::SwitchLanguage(int menu, int language)
+void CCoilabDlg::SwitchLanguage(int menu, coilab::Language language)
 {
     InstallMenu(menu);
     Language = language;

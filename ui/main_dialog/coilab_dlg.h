@@ -13,6 +13,7 @@
 #include "design/coil_design.h"
 #include "dialog_form.h"
 #include "graph/graph_state.h"
+#include "language.h"
 #include "platform.h"
 #include "report/report_commands.h"
 #include "form/stale_results.h"
@@ -63,7 +64,7 @@ public:
     // Opens a report as File > Open does once the file is chosen: the same
     // messages, the same title. A relative path is taken from the current folder.
     void OpenReport(const std::string& path);
-    void SwitchLanguage(int menu, int language);
+    void SwitchLanguage(int menu, coilab::Language language);
     void RelabelControls();
     // Repaints the dialog and, while the graph window is open, refits its fonts and repaints it.
     void RefreshGraph();
@@ -76,7 +77,7 @@ public:
     void SetGraphPrinterChooser(std::function<std::unique_ptr<QPrinter>()> choose) { graphPrinter_ = std::move(choose); }
 
     // shared state
-    int Language = 0;
+    coilab::Language Language = coilab::Language::Italian;
     std::string ReportFileName;
     graph::GraphState Graph;  // GraphMode, the graph's margins and fonts
 
@@ -108,8 +109,8 @@ private:
     void OnGraphFrequencyCapacitance() { OnGraphModeCommand(graph::kModeFrequencyCapacitance); }
     void OnGraphQCapacitance() { OnGraphModeCommand(graph::kModeQCapacitance); }
     void OnGraphModeCommand(int mode);
-    bool IsItalianChecked() const { return Language == 0; }
-    bool IsEnglishChecked() const { return Language == 1; }
+    bool IsItalianChecked() const { return Language == coilab::Language::Italian; }
+    bool IsEnglishChecked() const { return Language == coilab::Language::English; }
     bool IsGraphOpen() const;
     bool IsQFrequencyView() const { return Graph.GraphMode == graph::kModeQFrequency; }
     bool IsFrequencyCapacitanceView() const { return Graph.GraphMode == graph::kModeFrequencyCapacitance; }

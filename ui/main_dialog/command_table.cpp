@@ -169,9 +169,9 @@ void CCoilabDlg::ShowOwnHelp()
     helpWindow_->ShowPage(GetHelpFilePath(), Language);
 }
 
-void CCoilabDlg::OnLanguageItalian() { SwitchLanguage(IDR_MENU_ITALIAN, 0); }
+void CCoilabDlg::OnLanguageItalian() { SwitchLanguage(IDR_MENU_ITALIAN, coilab::Language::Italian); }
 
-void CCoilabDlg::OnLanguageEnglish() { SwitchLanguage(IDR_MENU_ENGLISH, 1); }
+void CCoilabDlg::OnLanguageEnglish() { SwitchLanguage(IDR_MENU_ENGLISH, coilab::Language::English); }
 
 void CCoilabDlg::OnExit() { reject(); }
 

@@ -36,7 +36,7 @@ const std::array<LabelRow, 27> kLabelTable{{
     {IDC_CALCULATE_HIGHEST, {"Calcola Frequenza Massima", "Calculate Highest Frequency"}},
 }};
 
-QString LabelText(int control, int language)
+QString LabelText(int control, Language language)
 {
     for (const LabelRow& row : kLabelTable)
         if (row.control == control)

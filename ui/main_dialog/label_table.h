@@ -2,7 +2,7 @@
 // The texts a language switch writes: labels, group boxes and buttons of the
 // main dialog, in Italian and in English, in the order they are written.
 
-#include "bilingual.h"
+#include "language.h"
 
 #include <QString>
 
@@ -12,12 +12,12 @@ namespace coilab::ui {
 
 struct LabelRow {
     int control;
-    Bilingual text;
+    LocalText text;
 };
 
 extern const std::array<LabelRow, 27> kLabelTable;
 
-// The text of `control` in the language (0 Italian); empty when the table has none.
-QString LabelText(int control, int language);
+// The text of `control` in the language; empty when the table has none.
+QString LabelText(int control, Language language);
 
 }  // namespace coilab::ui

@@ -1,6 +1,6 @@
 #include "program_options.h"
 
-#include "bilingual.h"
+#include "language.h"
 
 #include <array>
 #include <string_view>
@@ -23,11 +23,11 @@ constexpr std::array<ToolkitOption, 24> kToolkitOptions{{
     {"sync", false},         {"visual", true},             {"ncols", true},         {"cmap", false},
 }};
 
-constexpr Bilingual kTwoFiles{"si pu\xC3\xB2 aprire un solo rapporto, non anche '", "only one report can be opened, not also '"};
-constexpr Bilingual kUnknown{"opzione sconosciuta '", "unknown option '"};
-constexpr Bilingual kNeedsValue{"all'opzione '%' manca il valore", "the option '%' needs a value"};
+constexpr LocalText kTwoFiles{"si pu\xC3\xB2 aprire un solo rapporto, non anche '", "only one report can be opened, not also '"};
+constexpr LocalText kUnknown{"opzione sconosciuta '", "unknown option '"};
+constexpr LocalText kNeedsValue{"all'opzione '%' manca il valore", "the option '%' needs a value"};
 
-std::string WithName(const Bilingual& text, int language, const std::string& name)
+std::string WithName(const LocalText& text, Language language, const std::string& name)
 {
     std::string out = text.pick(language);
     const std::size_t at = out.find('%');
@@ -44,7 +44,7 @@ const ToolkitOption* FindToolkitOption(std::string_view name)
 
 }  // namespace
 
-ProgramOptions ReadProgramOptions(const std::vector<std::string>& arguments, int language)
+ProgramOptions ReadProgramOptions(const std::vector<std::string>& arguments, Language language)
 {
     ProgramOptions options;
     const auto fail = [&](std::string why) {
@@ -89,17 +89,17 @@ ProgramOptions ReadProgramOptions(const std::vector<std::string>& arguments, int
     return options;
 }
 
-int TerminalLanguage(const char* lcAll, const char* lcMessages, const char* lang)
+Language TerminalLanguage(const char* lcAll, const char* lcMessages, const char* lang)
 {
     for (const char* value : {lcAll, lcMessages, lang})
         if (value && *value)
-            return std::string_view(value).substr(0, 2) == "it" ? 0 : 1;
-    return 1;
+            return std::string_view(value).substr(0, 2) == "it" ? Language::Italian : Language::English;
+    return Language::English;
 }
 
-std::string ProgramUsage(int language)
+std::string ProgramUsage(Language language)
 {
-    static constexpr Bilingual kUsage{
+    static constexpr LocalText kUsage{
         "Uso: coilab [OPZIONE] [FILE]\n"
         "Coilab: bobine in aria a strato singolo e il circuito accordato che formano con un condensatore variabile.\n"
         "\n"
@@ -121,9 +121,9 @@ std::string ProgramUsage(int language)
     return kUsage.pick(language);
 }
 
-std::string ProgramVersion(const std::string& version, const std::string& year, int language)
+std::string ProgramVersion(const std::string& version, const std::string& year, Language language)
 {
-    static constexpr Bilingual kRights{"Tutti i diritti riservati.", "All rights reserved."};
+    static constexpr LocalText kRights{"Tutti i diritti riservati.", "All rights reserved."};
     return "Coilab " + version + "\nCopyright " + year + " Pellaro. " + kRights.pick(language) + "\n";
 }
 

@@ -1,6 +1,6 @@
 #include "analysis_window.h"
 
-#include "bilingual.h"
+#include "language.h"
 #include "ui/widgets/entry_field.h"
 #include "form/number_text.h"
 #include "present/working_frequency_rows.h"
@@ -20,8 +20,8 @@ namespace {
 
 enum Section { kInductance, kFormerAndCircuit, kSelfResonance, kLowest, kHighest, kWorking, kSections };
 
-constexpr Bilingual kTitle{"Coilab - Analisi", "Coilab - Analysis"};
-constexpr Bilingual kHeadings[kSections] = {
+constexpr LocalText kTitle{"Coilab - Analisi", "Coilab - Analysis"};
+constexpr LocalText kHeadings[kSections] = {
     {"Induttanza", "Inductance"},
     {"Supporto e circuito", "Former and circuit"},
     {"Autorisonanza", "Self-resonance"},
@@ -29,32 +29,32 @@ constexpr Bilingual kHeadings[kSections] = {
     {"Frequenza massima", "Highest frequency"},
     kWorkingHeading,
 };
-constexpr Bilingual kPermittivityLabel{"Permittivit\xC3\xA0 relativa del supporto",
+constexpr LocalText kPermittivityLabel{"Permittivit\xC3\xA0 relativa del supporto",
                                        "Former's relative permittivity"};
-constexpr Bilingual kPermittivityHint{
+constexpr LocalText kPermittivityHint{
     "1 = aria. Valori tipici: PTFE 2.1; polietilene 2.3; polistirene 2.6; PVC circa 3.\n"
     "Entra nella capacit\xC3\xA0 propria e nell'autorisonanza (Knight).",
     "1 = air. Typical values: PTFE 2.1, polyethylene 2.3, polystyrene 2.6, PVC about 3.\n"
     "It enters the self-capacitance and the self-resonance (Knight)."};
-constexpr Bilingual kPermittivityRange{"Letto come %1: la permittivit\xC3\xA0 relativa va da 1 (aria) in su",
+constexpr LocalText kPermittivityRange{"Letto come %1: la permittivit\xC3\xA0 relativa va da 1 (aria) in su",
                                        "Read as %1: the relative permittivity is 1 (air) or more"};
-constexpr Bilingual kStrayLabel{"Capacit\xC3\xA0 parassita  [pF]", "Stray capacitance  [pF]"};
-constexpr Bilingual kStrayHint{
+constexpr LocalText kStrayLabel{"Capacit\xC3\xA0 parassita  [pF]", "Stray capacitance  [pF]"};
+constexpr LocalText kStrayHint{
     "In parallelo al condensatore variabile: cablaggio, compensatore, ingresso della valvola o del transistor.",
     "Across the tuning capacitor: wiring, trimmer, valve or transistor input."};
-constexpr Bilingual kWorkingRange{"Letto come %1: la frequenza di lavoro va sopra 0 kHz (vuoto: nessuna)",
+constexpr LocalText kWorkingRange{"Letto come %1: la frequenza di lavoro va sopra 0 kHz (vuoto: nessuna)",
                                    "Read as %1: the working frequency is above 0 kHz (empty: none)"};
-constexpr Bilingual kNotMeaningful{"non significativo (vicino all'autorisonanza)",
+constexpr LocalText kNotMeaningful{"non significativo (vicino all'autorisonanza)",
                                    "not meaningful (near the self-resonance)"};
-constexpr Bilingual kNearTuning{
+constexpr LocalText kNearTuning{
     "L'autorisonanza \xC3\xA8 sotto tre volte la frequenza massima: qui la bobina non \xC3\xA8 pi\xC3\xB9 "
     "una semplice induttanza.",
     "The self-resonance is below three times the highest frequency: there the coil is no longer a plain inductor."};
-constexpr Bilingual kOutsideMedhurst{
+constexpr LocalText kOutsideMedhurst{
     "Rapporto lunghezza/diametro fuori dalle misure di Medhurst (da 0,1 a 50): la capacit\xC3\xA0 propria \xC3\xA8 "
     "estrapolata.",
     "Length/diameter outside Medhurst's measurements (0.1 to 50): the self-capacitance is extrapolated."};
-constexpr Bilingual kThinWire{
+constexpr LocalText kThinWire{
     "%1: il filo \xC3\xA8 pi\xC3\xB9 sottile di tre profondit\xC3\xA0 di penetrazione, dove la tabella di "
     "prossimit\xC3\xA0 di Medhurst sovrastima la perdita: il Q vero \xC3\xA8 pi\xC3\xB9 alto.",
     "%1: the wire is thinner than three skin depths, where Medhurst's proximity table overstates the loss: the "
@@ -74,7 +74,7 @@ struct CAnalysisWindow::WorkingDisplay {
 
 struct CAnalysisWindow::Row {
     int section;  // a Section
-    Bilingual label;
+    LocalText label;
     int decimals;
     Value value;
     bool nearResonanceMeansNothing = false;  // "not meaningful" near the self-resonance
@@ -97,7 +97,7 @@ Value AtEnd(int section)
 
 }  // namespace
 
-CAnalysisWindow::CAnalysisWindow(const Form& form, std::function<int()> language)
+CAnalysisWindow::CAnalysisWindow(const Form& form, std::function<Language()> language)
     : form_(form), language_(std::move(language))
 {
     rows_ = {
@@ -213,7 +213,7 @@ CAnalysisWindow::~CAnalysisWindow() = default;
 
 void CAnalysisWindow::Relabel()
 {
-    const int language = language_();
+    const Language language = language_();
     setWindowTitle(QString::fromUtf8(kTitle.pick(language)));
     for (int section = 0; section < kSections; ++section)
         headings_[section]->setText(QString::fromUtf8(kHeadings[section].pick(language)));
@@ -252,7 +252,7 @@ void CAnalysisWindow::Relabel()
 
 void CAnalysisWindow::ReadSettings()
 {
-    const int language = language_();
+    const Language language = language_();
     const CheckedNumber permittivity = ReadCheckedNumber(permittivity_->text(), 1, kPermittivityRange, language);
     const CheckedNumber stray = ReadCheckedNumber(stray_->text(), 0, kStrayRange, language);
     permittivity_->SetNote(NoteKind::ReadAs, permittivity.note);
@@ -311,7 +311,7 @@ void CAnalysisWindow::Refresh()
     for (const Row& row : rows_)
         Show(row, analysis);
     ShowWorking(analysis);
-    const int language = language_();
+    const Language language = language_();
     QStringList warnings;
     if (analysis.resonanceNearTuning)
         warnings << QString::fromUtf8(kNearTuning.pick(language));

@@ -11,6 +11,7 @@
 #include "analysis/coil_analysis.h"
 #include "form/form.h"
 
+#include "language.h"
 #include "side_window.h"
 
 #include <functional>
@@ -27,7 +28,7 @@ class CAnalysisWindow : public SideWindow {
     Q_OBJECT
 public:
     // `language` tells the program's language (0 Italian).
-    CAnalysisWindow(const Form& form, std::function<int()> language);
+    CAnalysisWindow(const Form& form, std::function<Language()> language);
     ~CAnalysisWindow() override;
 
     // Shows it beside `mainWindow` (not over it), or brings it to the front.
@@ -59,7 +60,7 @@ private:
     void ReadSettings();
 
     const Form& form_;
-    std::function<int()> language_;
+    std::function<Language()> language_;
     std::vector<Row> rows_;
     std::vector<WorkingDisplay> workingRows_;  // the coil at the working frequency
     std::vector<QLabel*> headings_;

@@ -1,6 +1,6 @@
 #include "design_table.h"
 
-#include "bilingual.h"
+#include "language.h"
 #include "design/design_texts.h"
 #include "form/number_text.h"
 
@@ -13,7 +13,7 @@ namespace coilab::ui {
 namespace {
 
 // What each column holds, in its header's tooltip.
-constexpr Bilingual kHeaderTips[DesignTableModel::kColumns] = {
+constexpr LocalText kHeaderTips[DesignTableModel::kColumns] = {
     {"L'ordine della ricerca: le bobine migliori per prime", "The search's order: the best coils first"},
     {"Diametro del supporto, il diametro nucleo della finestra principale", "The former's diameter, the main window's coil diameter"},
     {"Il filo come scritto, con il suo diametro nudo", "The wire as given, with its bare diameter"},
@@ -56,7 +56,7 @@ void DesignTableModel::SetOutcome(const DesignOutcome& outcome, const DesignJob&
     endResetModel();
 }
 
-void DesignTableModel::SetLanguage(int language)
+void DesignTableModel::SetLanguage(Language language)
 {
     language_ = language;
     emit headerDataChanged(Qt::Horizontal, 0, kColumns - 1);

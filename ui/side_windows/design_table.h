@@ -5,6 +5,7 @@
 
 #include "design/coil_design.h"
 #include "design/design_texts.h"
+#include "language.h"
 
 #include <QAbstractTableModel>
 
@@ -21,7 +22,7 @@ public:
     explicit DesignTableModel(QObject* parent = nullptr) : QAbstractTableModel(parent) {}
 
     void SetOutcome(const DesignOutcome& outcome, const DesignJob& job);
-    void SetLanguage(int language);
+    void SetLanguage(Language language);
     const CoilCandidate& Candidate(int row) const { return rows_[static_cast<std::size_t>(row)]; }
     const DesignJob& Job() const { return job_; }
     // Columns that mean nothing for the job (the band's, for an inductance).
@@ -37,7 +38,7 @@ private:
 
     std::vector<CoilCandidate> rows_;
     DesignJob job_;
-    int language_ = 0;
+    Language language_ = Language::Italian;
 };
 
 // The rows of `model` as the view `order` lists them (model rows), with a header

@@ -1,6 +1,6 @@
 #include "design_window.h"
 
-#include "bilingual.h"
+#include "language.h"
 #include "design_table.h"
 #include "ui/widgets/entry_field.h"
 #include "form/number_text.h"
@@ -35,82 +35,82 @@ namespace coilab::ui {
 
 namespace {
 
-constexpr Bilingual kDesignTitle{"Coilab - Progetto", "Coilab - Design"};
-constexpr Bilingual kJobBox{"Il lavoro", "The job"};
-constexpr Bilingual kBandJob{"Una banda", "A band"};
-constexpr Bilingual kInductanceJob{"Un'induttanza", "An inductance"};
-constexpr Bilingual kStockBox{"Il materiale", "What you have"};
-constexpr Bilingual kEnamel{"Smalto", "Enamel"};
-constexpr Bilingual kEnamelHint{"Il passo pi\xC3\xB9 stretto \xC3\xA8 il diametro esterno del filo smaltato.",
+constexpr LocalText kDesignTitle{"Coilab - Progetto", "Coilab - Design"};
+constexpr LocalText kJobBox{"Il lavoro", "The job"};
+constexpr LocalText kBandJob{"Una banda", "A band"};
+constexpr LocalText kInductanceJob{"Un'induttanza", "An inductance"};
+constexpr LocalText kStockBox{"Il materiale", "What you have"};
+constexpr LocalText kEnamel{"Smalto", "Enamel"};
+constexpr LocalText kEnamelHint{"Il passo pi\xC3\xB9 stretto \xC3\xA8 il diametro esterno del filo smaltato.",
                                 "The closest pitch is the enamelled wire's overall diameter."};
-constexpr Bilingual kEnamels[3] = {{"nudo", "bare"}, {"grado 1", "grade 1"}, {"grado 2", "grade 2"}};
-constexpr Bilingual kUse{"Usa nella finestra principale", "Use in the main window"};
-constexpr Bilingual kCopy{"Copia la tabella", "Copy the table"};
-constexpr Bilingual kOutcomeName{"Esito", "Outcome"};
-constexpr Bilingual kTableName{"Bobine da avvolgere", "Coils to wind"};
-constexpr Bilingual kProgressName{"Avanzamento della ricerca", "Search progress"};
+constexpr LocalText kEnamels[3] = {{"nudo", "bare"}, {"grado 1", "grade 1"}, {"grado 2", "grade 2"}};
+constexpr LocalText kUse{"Usa nella finestra principale", "Use in the main window"};
+constexpr LocalText kCopy{"Copia la tabella", "Copy the table"};
+constexpr LocalText kOutcomeName{"Esito", "Outcome"};
+constexpr LocalText kTableName{"Bobine da avvolgere", "Coils to wind"};
+constexpr LocalText kProgressName{"Avanzamento della ricerca", "Search progress"};
 
-constexpr Bilingual kFrequencyRange{"Letto come %1: la frequenza deve essere sopra 0",
+constexpr LocalText kFrequencyRange{"Letto come %1: la frequenza deve essere sopra 0",
                                     "Read as %1: the frequency must be above 0"};
-constexpr Bilingual kCapacitanceRange{"Letto come %1: la capacit\xC3\xA0 deve essere sopra 0",
+constexpr LocalText kCapacitanceRange{"Letto come %1: la capacit\xC3\xA0 deve essere sopra 0",
                                       "Read as %1: the capacitance must be above 0"};
-constexpr Bilingual kInductanceRange{"Letto come %1: l'induttanza deve essere sopra 0",
+constexpr LocalText kInductanceRange{"Letto come %1: l'induttanza deve essere sopra 0",
                                      "Read as %1: the inductance must be above 0"};
-constexpr Bilingual kLengthRange{"Letto come %1: la lunghezza deve essere sopra 0",
+constexpr LocalText kLengthRange{"Letto come %1: la lunghezza deve essere sopra 0",
                                  "Read as %1: the length must be above 0"};
-constexpr Bilingual kHighestNotAbove{"La frequenza massima deve superare la minima",
+constexpr LocalText kHighestNotAbove{"La frequenza massima deve superare la minima",
                                      "The highest frequency must be above the lowest"};
-constexpr Bilingual kCapacitorUpsideDown{"C min deve stare sotto C max", "Lo C must be below Hi C"};
-constexpr Bilingual kNotUnderstood{"Non capito: %1. Letto: %2", "Not understood: %1. Read: %2"};
-constexpr Bilingual kNothing{"niente", "nothing"};
-constexpr Bilingual kCommaRead{"Letto come %1: la virgola separa le voci, il separatore decimale \xC3\xA8 il punto",
+constexpr LocalText kCapacitorUpsideDown{"C min deve stare sotto C max", "Lo C must be below Hi C"};
+constexpr LocalText kNotUnderstood{"Non capito: %1. Letto: %2", "Not understood: %1. Read: %2"};
+constexpr LocalText kNothing{"niente", "nothing"};
+constexpr LocalText kCommaRead{"Letto come %1: la virgola separa le voci, il separatore decimale \xC3\xA8 il punto",
                                "Read as %1: the comma parts the items; the decimal separator is the full stop"};
-constexpr Bilingual kNoFormer{"Scrivi almeno un diametro", "Type at least one diameter"};
-constexpr Bilingual kNoWire{"Scrivi almeno un filo", "Type at least one wire"};
-constexpr Bilingual kQuote{"\xC2\xAB%1\xC2\xBB", "\xE2\x80\x9C%1\xE2\x80\x9D"};
+constexpr LocalText kNoFormer{"Scrivi almeno un diametro", "Type at least one diameter"};
+constexpr LocalText kNoWire{"Scrivi almeno un filo", "Type at least one wire"};
+constexpr LocalText kQuote{"\xC2\xAB%1\xC2\xBB", "\xE2\x80\x9C%1\xE2\x80\x9D"};
 
-constexpr Bilingual kFix{"Correggi i campi segnati: il loro suggerimento dice perch\xC3\xA9.",
+constexpr LocalText kFix{"Correggi i campi segnati: il loro suggerimento dice perch\xC3\xA9.",
                          "Correct the marked fields: their tooltips say why."};
-constexpr Bilingual kSearching{"Ricerca in corso\xE2\x80\xA6", "Searching\xE2\x80\xA6"};
-constexpr Bilingual kCoverable{
+constexpr LocalText kSearching{"Ricerca in corso\xE2\x80\xA6", "Searching\xE2\x80\xA6"};
+constexpr LocalText kCoverable{
     "La banda %1\xE2\x80\x93%2 kHz chiede un rapporto di frequenze di %3; il condensatore con %4 pF di capacit\xC3\xA0 "
     "parassita ne copre %5: si pu\xC3\xB2 fare, fino a %6 pF in parallelo in tutto, capacit\xC3\xA0 propria della "
     "bobina compresa.",
     "The band %1\xE2\x80\x93%2 kHz needs a frequency ratio of %3; the capacitor with %4 pF of stray covers %5: it can "
     "be done, with up to %6 pF in parallel in all, the coil's own capacitance included."};
-constexpr Bilingual kNotCoverable{
+constexpr LocalText kNotCoverable{
     "La banda %1\xE2\x80\x93%2 kHz chiede un rapporto di frequenze di %3, ma il condensatore con %4 pF di "
     "capacit\xC3\xA0 parassita ne copre solo %5: non si pu\xC3\xB2 coprire. Raggiunta la frequenza minima, la massima "
     "si ferma a %6 kHz: si perde l'estremo alto.",
     "The band %1\xE2\x80\x93%2 kHz needs a frequency ratio of %3, but the capacitor with %4 pF of stray covers only "
     "%5: it cannot be covered. With the lowest frequency reached, the top stops at %6 kHz: the top end is lost."};
-constexpr Bilingual kLargestStray{
+constexpr LocalText kLargestStray{
     "Servirebbero al massimo %1 pF in parallelo in tutto, capacit\xC3\xA0 propria della bobina compresa.",
     "It would take at most %1 pF in parallel in all, the coil's own capacitance included."};
-constexpr Bilingual kNoStrayAtAll{"Nemmeno senza alcuna capacit\xC3\xA0 parassita: il condensatore da solo copre %1.",
+constexpr LocalText kNoStrayAtAll{"Nemmeno senza alcuna capacit\xC3\xA0 parassita: il condensatore da solo copre %1.",
                                   "Not even with no stray at all: the capacitor alone covers %1."};
-constexpr Bilingual kOwnCapacitanceSpoils{
+constexpr LocalText kOwnCapacitanceSpoils{
     "Ma con la capacit\xC3\xA0 propria di queste bobine (circa %1 pF) in pi\xC3\xB9 della parassita nessuna copre la "
     "banda: tutto ci\xC3\xB2 che sta in parallelo deve restare sotto %2 pF.",
     "But with these coils' own capacitance (about %1 pF) on top of the stray none covers the band: everything in "
     "parallel must stay below %2 pF."};
-constexpr Bilingual kClosest{"Ecco le bobine che ci vanno pi\xC3\xB9 vicino.", "These are the coils that get closest."};
-constexpr Bilingual kWindow{
+constexpr LocalText kClosest{"Ecco le bobine che ci vanno pi\xC3\xB9 vicino.", "These are the coils that get closest."};
+constexpr LocalText kWindow{
     "Induttanza che copre la banda: da %1 a %2 \xC2\xB5H con la sola capacit\xC3\xA0 parassita; da %3 a %4 \xC2\xB5H "
     "con anche la capacit\xC3\xA0 propria tipica di queste bobine (%5 pF).",
     "Inductance that covers the band: %1 to %2 \xC2\xB5H with the stray alone; %3 to %4 \xC2\xB5H with these coils' "
     "typical own capacitance (%5 pF) too."};
-constexpr Bilingual kWindowAlone{"Induttanza che coprirebbe la banda: da %1 a %2 \xC2\xB5H con la sola capacit\xC3\xA0 "
+constexpr LocalText kWindowAlone{"Induttanza che coprirebbe la banda: da %1 a %2 \xC2\xB5H con la sola capacit\xC3\xA0 "
                                  "parassita.",
                                  "Inductance that would cover the band: %1 to %2 \xC2\xB5H with the stray alone."};
-constexpr Bilingual kInductanceJobText{"%1 \xC2\xB5H a %2 kHz.", "%1 \xC2\xB5H at %2 kHz."};
-constexpr Bilingual kMarginRange{"Letto come %1: il margine va da 0 a meno di 50 %",
+constexpr LocalText kInductanceJobText{"%1 \xC2\xB5H a %2 kHz.", "%1 \xC2\xB5H at %2 kHz."};
+constexpr LocalText kMarginRange{"Letto come %1: il margine va da 0 a meno di 50 %",
                                  "Read as %1: the margin is 0 to under 50 %"};
-constexpr Bilingual kSeriesName{"Serie dei valori dei condensatori fissi", "Fixed capacitors' series of values"};
-constexpr Bilingual kCeiling{"Il Q di riferimento di Medhurst per una bobina ben proporzionata su ogni supporto (50\xC2\xB7" "D\xC2\xB7\xE2\x88\x9A" "f a %1 kHz, D il diametro medio): %2.",
+constexpr LocalText kSeriesName{"Serie dei valori dei condensatori fissi", "Fixed capacitors' series of values"};
+constexpr LocalText kCeiling{"Il Q di riferimento di Medhurst per una bobina ben proporzionata su ogni supporto (50\xC2\xB7" "D\xC2\xB7\xE2\x88\x9A" "f a %1 kHz, D il diametro medio): %2.",
                              "Medhurst's reference Q for a well-proportioned coil on each former (50\xC2\xB7" "D\xC2\xB7\xE2\x88\x9A" "f at %1 kHz, D the mean diameter): %2."};
-constexpr Bilingual kCount{"%1 bobine, la migliore per prima.", "%1 coils, the best first."};
-constexpr Bilingual kNone{"Nessuna bobina del materiale indicato va bene entro la lunghezza data.",
+constexpr LocalText kCount{"%1 bobine, la migliore per prima.", "%1 coils, the best first."};
+constexpr LocalText kNone{"Nessuna bobina del materiale indicato va bene entro la lunghezza data.",
                           "No coil of the stock given will do within the length given."};
 
 }  // namespace
@@ -118,8 +118,8 @@ constexpr Bilingual kNone{"Nessuna bobina del materiale indicato va bene entro l
 // One entry field of the window: its label, its hint and its first text.
 struct DesignEntry {
     const char* name;
-    Bilingual label;
-    Bilingual hint;
+    LocalText label;
+    LocalText hint;
     const char* initial;
     bool band;        // belongs to the band job
     bool inductance;  // belongs to the inductance job
@@ -183,7 +183,7 @@ struct CDesignWindow::Fields {
     }
 };
 
-CDesignWindow::CDesignWindow(Platform& platform, std::function<int()> language)
+CDesignWindow::CDesignWindow(Platform& platform, std::function<Language()> language)
     : platform_(platform), language_(std::move(language)), fields_(std::make_unique<Fields>()),
       pool_(std::make_unique<QThreadPool>()), generation_(std::make_shared<std::atomic<unsigned>>(0))
 {
@@ -331,7 +331,7 @@ CDesignWindow::~CDesignWindow()
 
 void CDesignWindow::Relabel()
 {
-    const int language = language_();
+    const Language language = language_();
     setWindowTitle(QString::fromUtf8(kDesignTitle.pick(language)));
     jobBox_->setTitle(QString::fromUtf8(kJobBox.pick(language)));
     stockBox_->setTitle(QString::fromUtf8(kStockBox.pick(language)));
@@ -370,12 +370,12 @@ std::optional<DesignStock> CDesignWindow::Stock() const { return stock_; }
 
 void CDesignWindow::ReadInputs()
 {
-    const int language = language_();
+    const Language language = language_();
     const bool band = bandJob_->isChecked();
     bool jobOk = true;
     bool stockOk = true;
     // a number of one field, its note set; false when it cannot be used
-    const auto number = [&](const char* name, double minimum, Bound bound, const Bilingual& range, bool active,
+    const auto number = [&](const char* name, double minimum, Bound bound, const LocalText& range, bool active,
                             double& into) {
         EntryField* edit = Field(name);
         edit->setEnabled(active);
@@ -546,8 +546,8 @@ void CDesignWindow::Finished(const DesignOutcome& outcome, const DesignJob& job,
 
 void CDesignWindow::ShowOutcome()
 {
-    const int language = language_();
-    const auto pick = [language](const Bilingual& b) { return QString::fromUtf8(b.pick(language)); };
+    const Language language = language_();
+    const auto pick = [language](const LocalText& b) { return QString::fromUtf8(b.pick(language)); };
     if (!job_ || !stock_) {
         outcome_->SetValue(pick(kFix));
         return;

@@ -9,6 +9,7 @@
 // session.
 
 #include "design/coil_design.h"
+#include "language.h"
 #include "platform.h"
 
 #include "side_window.h"
@@ -40,7 +41,7 @@ class CDesignWindow : public SideWindow {
     Q_OBJECT
 public:
     // `language` tells the program's language (0 Italian); the clipboard goes through `platform`.
-    CDesignWindow(Platform& platform, std::function<int()> language);
+    CDesignWindow(Platform& platform, std::function<Language()> language);
     ~CDesignWindow() override;
 
     // Shows it beside `mainWindow`, or brings it to the front.
@@ -85,7 +86,7 @@ private:
     void CopyTable();
 
     Platform& platform_;
-    std::function<int()> language_;
+    std::function<Language()> language_;
     std::unique_ptr<Fields> fields_;
     QGroupBox* jobBox_ = nullptr;
     QGroupBox* stockBox_ = nullptr;

@@ -1,6 +1,6 @@
 #include "help_window.h"
 
-#include "bilingual.h"
+#include "language.h"
 
 #include <QFile>
 #include <QRegularExpression>
@@ -11,8 +11,8 @@ namespace coilab::ui {
 
 namespace {
 
-constexpr Bilingual kHelpTitle{"Coilab - Aiuto", "Coilab - Help"};
-constexpr Bilingual kPageName{"Pagina di aiuto", "Help page"};
+constexpr LocalText kHelpTitle{"Coilab - Aiuto", "Coilab - Help"};
+constexpr LocalText kPageName{"Pagina di aiuto", "Help page"};
 const char* const kBuiltIn = ":/res/coilab.html";
 
 // The page's colours for a light ground, and what takes their place under a
@@ -26,7 +26,7 @@ const char* const kDarkText = "<style>body{color:#e6e6e6} a{color:#8ab4f8}</styl
 
 }  // namespace
 
-QString HelpSection(int language) { return language == 0 ? QStringLiteral("it") : QStringLiteral("en"); }
+QString HelpSection(Language language) { return language == Language::Italian ? QStringLiteral("it") : QStringLiteral("en"); }
 
 CHelpWindow::CHelpWindow()
 {
@@ -38,7 +38,7 @@ CHelpWindow::CHelpWindow()
     resize(760, 640);
 }
 
-void CHelpWindow::ShowPage(const QString& path, int language)
+void CHelpWindow::ShowPage(const QString& path, Language language)
 {
     QFile file(path);
     origin_ = path;
@@ -65,7 +65,7 @@ void CHelpWindow::ShowPage(const QString& path, int language)
     browser_->scrollToAnchor(HelpSection(language));
 }
 
-void CHelpWindow::Relabel(int language)
+void CHelpWindow::Relabel(Language language)
 {
     setWindowTitle(QString::fromUtf8(kHelpTitle.pick(language)));
     browser_->setAccessibleName(QString::fromUtf8(kPageName.pick(language)));

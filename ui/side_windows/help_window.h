@@ -4,6 +4,7 @@
 // built into it), at the section of the program's language, readable under a
 // light or a dark theme. Escape closes it.
 
+#include "language.h"
 #include "side_window.h"
 
 #include <QString>
@@ -17,10 +18,10 @@ class CHelpWindow : public SideWindow {
 public:
     CHelpWindow();
 
-    // Shows the page at the section of `language` (0 Italian), from `path`
+    // Shows the page at the section of `language`, from `path`
     // when that file can be read, else from the program's own copy.
-    void ShowPage(const QString& path, int language);
-    void Relabel(int language);
+    void ShowPage(const QString& path, Language language);
+    void Relabel(Language language);
     QTextBrowser* Browser() const { return browser_; }
     // Where the shown page came from: the file's path, or the built-in copy's address.
     QString Origin() const { return origin_; }
@@ -31,6 +32,6 @@ private:
 };
 
 // The section of the help page for a language: "it" or "en".
-QString HelpSection(int language);
+QString HelpSection(Language language);
 
 }  // namespace coilab::ui

@@ -1,6 +1,6 @@
 #include "read_as_note.h"
 
-#include "bilingual.h"
+#include "language.h"
 #include "form/number_text.h"
 
 #include <cmath>
@@ -9,9 +9,9 @@ namespace coilab::ui {
 
 namespace {
 
-constexpr Bilingual kDecimalStop{"Letto come %1 (il separatore decimale \xC3\xA8 il punto)",
+constexpr LocalText kDecimalStop{"Letto come %1 (il separatore decimale \xC3\xA8 il punto)",
                                  "Read as %1 (the decimal separator is the full stop)"};
-constexpr Bilingual kWholeTurns{"Letto come %1 (le spire sono un numero intero)",
+constexpr LocalText kWholeTurns{"Letto come %1 (le spire sono un numero intero)",
                                 "Read as %1 (turns are a whole number)"};
 
 QString ValueText(double value)
@@ -23,7 +23,7 @@ QString ValueText(double value)
 
 }  // namespace
 
-QString ReadAsNote(FieldId field, const std::string& text, int language)
+QString ReadAsNote(FieldId field, const std::string& text, Language language)
 {
     const bool turns = field == FieldId::Turns;  // the one field read as a whole number
     const Reading reading = turns ? ReadIntegerText(text) : ReadNumberText(text);
@@ -32,7 +32,7 @@ QString ReadAsNote(FieldId field, const std::string& text, int language)
     return QString::fromUtf8((turns ? kWholeTurns : kDecimalStop).pick(language)).arg(ValueText(reading.value));
 }
 
-CheckedNumber ReadCheckedNumber(const QString& text, double minimum, const Bilingual& outOfRange, int language,
+CheckedNumber ReadCheckedNumber(const QString& text, double minimum, const LocalText& outOfRange, Language language,
                                 Bound bound)
 {
     const Reading reading = ReadNumberText(text.toStdString());

@@ -2,7 +2,7 @@
 // The note an entry field carries when its text is read only in part, as
 // "1,5" is read as 1: the value the calculations use, and why.
 
-#include "bilingual.h"
+#include "language.h"
 #include "form/fields.h"
 
 #include <QString>
@@ -12,7 +12,7 @@
 namespace coilab::ui {
 
 // Empty when the whole text is the number (or the text is empty).
-QString ReadAsNote(FieldId field, const std::string& text, int language);
+QString ReadAsNote(FieldId field, const std::string& text, Language language);
 
 // A number typed beside the main window's fields (the analysis and design
 // windows' settings), read by the same rule: its value, whether it can be
@@ -28,9 +28,9 @@ struct CheckedNumber {
 enum class Bound { AtLeast, Above };
 
 // The note on a stray capacitance that cannot be used (the analysis and design windows').
-inline constexpr Bilingual kStrayRange{"Letto come %1: la capacit\xC3\xA0 parassita va da 0 pF in su",
+inline constexpr LocalText kStrayRange{"Letto come %1: la capacit\xC3\xA0 parassita va da 0 pF in su",
                                        "Read as %1: the stray capacitance is 0 pF or more"};
-CheckedNumber ReadCheckedNumber(const QString& text, double minimum, const Bilingual& outOfRange, int language,
+CheckedNumber ReadCheckedNumber(const QString& text, double minimum, const LocalText& outOfRange, Language language,
                                 Bound bound = Bound::AtLeast);
 
 }  // namespace coilab::ui
