@@ -35,7 +35,7 @@ struct Scene {
     }
     MemoryForm form;
     graph::GraphState state;
-    graph::CVista window{form, state, QSize(330, 330), {[](int) {}, [] { return 0; }, nullptr, {}}};
+    graph::CVista window{form, state, QSize(330, 330), {[](int) {}, [] { return Language::Italian; }, nullptr, {}}};
 };
 
 // Made after the application object and gone before it.

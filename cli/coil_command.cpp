@@ -4,6 +4,7 @@
 
 #include "analysis/coil_analysis.h"
 #include "present/analysis_rows.h"
+#include "constants.h"
 #include "commands.h"
 #include "form_io.h"
 #include "form/coil_and_tuning.h"
@@ -14,6 +15,7 @@
 #include "texts.h"
 #include "form/tuning.h"
 #include "physics/winding.h"
+#include "present/working_frequency_rows.h"
 
 #include <algorithm>
 
@@ -53,6 +55,16 @@ void AddEnd(Record& r, Section section, const Form& form, TuningGroup group, con
     AddAnalysis(r, rows, section);
 }
 
+// The coil at its working frequency: what the terminals see, its own loss, how near resonance.
+void AddWorking(Record& r, const WorkingFigures& w)
+{
+    const Section s = Section::Working;
+    r.push_back({"working_frequency_kHz", Value::Number(w.frequencyHz / constants::kKilo), s});
+    for (const WorkingRow& row : WorkingFrequencyRows())
+        r.push_back({row.key, Value::Number(row.value(w), row.decimals), s});
+    r.push_back({"working_too_close_to_resonance", Value::Flag(w.tooCloseToResonance), s});
+}
+
 constexpr OptionSpec kCoilOptions[] = {
     kTurnsOption,
     kFormerOption,
@@ -66,6 +78,9 @@ constexpr OptionSpec kCoilOptions[] = {
       "the tuning capacitor's lowest capacitance [pF]: the highest frequency"}},
     kStrayOption,
     kPermittivityOption,
+    {"frequency", "KHZ", OptionKind::Decimal, Domain::AboveZero, false, nullptr, "working_frequency_kHz",
+     {"frequenza di lavoro [kHz]: induttanza, resistenza, reattanza e Q ai morsetti",
+      "the working frequency [kHz]: inductance, resistance, reactance and Q at the terminals"}},
 };
 
 Result RunCoil(const Inputs& in, Language language) { return DescribeCoil(CoilJobOf(in), language); }
@@ -83,6 +98,7 @@ CoilJob CoilJobOf(const Inputs& in)
     job.capacitanceMin = in.Optional("cmin");
     job.stray = in.Number("stray");
     job.permittivity = in.Number("permittivity");
+    job.workingFrequency = in.Optional("frequency");
     job.showCircuit = job.capacitanceMax || job.capacitanceMin || in.Given("stray") || in.Given("permittivity");
     return job;
 }
@@ -106,7 +122,7 @@ MemoryForm CoilForm(const CoilJob& job)
 Result DescribeCoil(const CoilJob& job, Language language)
 {
     const MemoryForm form = CoilForm(job);
-    const CoilAnalysis a = AnalyseCoil(form, AnalysisSettings{job.permittivity, job.stray});
+    const CoilAnalysis a = AnalyseCoil(form, AnalysisSettings{job.permittivity, job.stray, job.workingFrequency});
 
     Result result;
     result.hasWarnings = true;
@@ -133,6 +149,8 @@ Result DescribeCoil(const CoilJob& job, Language language)
         AddEnd(r, Section::Lowest, form, TuningGroup::Lowest, rows, *job.capacitanceMax);
     if (job.capacitanceMin)
         AddEnd(r, Section::Highest, form, TuningGroup::Highest, rows, *job.capacitanceMin);
+    if (job.workingFrequency && a.atWorkingFrequency)
+        AddWorking(r, *a.atWorkingFrequency);
 
     // the main window's notes on the inputs and the geometry, then the analysis window's
     if (!form.GetText(FieldId::LengthRatio).empty())

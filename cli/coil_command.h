@@ -20,6 +20,7 @@ struct CoilJob {
     std::optional<double> capacitanceMin;  // pF
     double stray = 0;                      // pF
     double permittivity = 1;
+    std::optional<double> workingFrequency;  // kHz: the coil there too
     bool showCircuit = false;  // print the stray and the permittivity
 };
 

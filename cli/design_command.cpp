@@ -50,6 +50,18 @@ constexpr OptionSpec kDesignOptions[] = {
      {"il filo pi\xC3\xB9 lungo che si ha [m]", "the longest wire there is [m]"}},
     {"rows", "N", OptionKind::Count, Domain::AtLeastZero, false, nullptr, "",
      {"mostra solo le prime N bobine", "show only the first N coils"}},
+    {"margin", "PERCENT", OptionKind::Decimal, Domain::AtLeastZero, false, "2", "margin_percent",
+     {"di quanto ogni bobina deve superare entrambi gli estremi della banda [%], di norma 2",
+      "how far beyond both ends of the band each coil must reach [%], 2 unless given"}},
+    {"spread", "auto|yes|no", OptionKind::Choice, Domain::Any, false, "auto", "",
+     {"i condensatori che allargano la banda su tutta la scala; auto: quando la banda usa meno di un quarto "
+      "dell'escursione",
+      "the capacitors that spread the band over the whole dial; auto: when the band uses less than a quarter of "
+      "the swing"},
+     "auto|yes|no"},
+    {"series", "E12|E24", OptionKind::Choice, Domain::Any, false, "E12", "",
+     {"la serie dei valori dei condensatori fissi, di norma E12", "the fixed capacitors' series of values, E12 unless given"},
+     "E12|E24"},
 };
 
 constexpr std::array<std::string_view, 4> kBandOptions{"low", "high", "cmax", "cmin"};
@@ -198,12 +210,24 @@ Record CoilRecord(const CoilCandidate& c)
         {"q_low", Figure(c.qLowest)},
         {"q_centre", Figure(c.qCentre)},
         {"q_high", Figure(c.qHighest)},
-        {"best_q_medhurst", Figure(c.ceilingQ)},
+        {"best_q_medhurst", Figure(c.ceilingQ)},  // the old name of reference_q_medhurst, kept for scripts
         {"self_resonance_kHz", Figure(c.selfResonanceKhz)},
         {"resonance_margin", Figure(c.resonanceMargin)},
         {"wire_length_m", Figure(c.wireLength)},
         {"meets_job", Value::Flag(c.meetsJob)},
         {"turns_needed", Figure(c.turnsNeeded)},
+        {"reference_q_medhurst", Figure(c.ceilingQ)},
+        {"pitch_mm", Figure(c.pitch)},
+        {"spacer_thread_mm", Figure(c.spacerThread)},
+        {"highest_q", Value::Flag(c.highestQ)},
+        {"easiest_to_wind", Value::Flag(c.easiestToWind)},
+        {"dial_share", Figure(c.spread ? std::optional<double>(c.dialShare) : std::nullopt)},
+        {"spread_series_pF", Figure(c.spread ? std::optional<double>(c.spread->series) : std::nullopt)},
+        {"spread_parallel_pF", Figure(c.spread ? std::optional<double>(c.spread->parallel) : std::nullopt)},
+        {"spread_series_rounded_pF", Figure(c.spread ? std::optional<double>(c.spread->roundedSeries) : std::nullopt)},
+        {"spread_parallel_rounded_pF", Figure(c.spread ? c.spread->roundedParallel : std::nullopt)},
+        {"spread_low_kHz", Figure(c.spread ? std::optional<double>(c.spread->tunedLowestKhz) : std::nullopt)},
+        {"spread_high_kHz", Figure(c.spread ? std::optional<double>(c.spread->tunedHighestKhz) : std::nullopt)},
     };
 }
 
@@ -214,14 +238,16 @@ void AddTables(Result& result, std::shared_ptr<const DesignOutcome> outcome, std
 {
     std::vector<int> columns;
     for (int column = 0; column < design_text::kColumns; ++column) {
-        if (!design_text::ColumnApplies(column, job.kind))
+        if (!design_text::ColumnShown(column, job))
             continue;
         columns.push_back(column);
         result.textTable.headers.push_back(design_text::ColumnHead(column, job.kind, language));
         result.textTable.leftAligned.push_back(column == design_text::kWire || column == design_text::kSpacing ||
-                                               column == design_text::kNotes);
+                                               column == design_text::kNotes || column == design_text::kWinding ||
+                                               column == design_text::kSpread);
     }
     result.textTable.whenEmpty = text::kNoCoil.pick(language);
+    result.textTable.caption = design_text::RankingNote(job, *outcome, language);
     result.hasTable = true;
     result.tableKeys = CoilRecord(CoilCandidate{});
     result.table.count = rows;
@@ -244,14 +270,20 @@ Value Window(const std::optional<InductanceWindow>& w)
 
 Result RunDesign(const Inputs& in, Language language)
 {
-    const DesignJob job = JobOf(in);
+    DesignJob job = JobOf(in);
     const bool band = job.kind == DesignJob::Kind::Band;
+    if (band) {
+        job.margin = in.Number("margin") / 100;
+        job.preferred = in.Text("series") == "E24" ? PreferredSeries::E24 : PreferredSeries::E12;
+    }
     const DesignStock stock =
         StockOf(in, ReadFormerList(in.Text("formers")), ReadWireList(in.Text("wires")));
     auto o = std::make_shared<DesignOutcome>(DesignCoils(job, stock, in.progress));
     if (o->status != DesignOutcome::Status::Ready)
         throw NoAnswer{{text::kSearchFailed.pick(language)}};
     const DesignOutcome& found = *o;
+    const std::string spread = in.Text("spread");
+    job.spread = band && (spread == "yes" || (spread == "auto" && found.spreadSuggested));
 
     Result result;
     Record& s = result.fields;
@@ -279,6 +311,11 @@ Result RunDesign(const Inputs& in, Language language)
         s.push_back({"coil_inductance_window_uH", Window(found.coilWindow)});
         s.push_back({"typical_self_capacitance_pF",
                      found.coilWindow ? Figure(found.typicalSelfCapacitance) : Value::Null()});
+    }
+    if (band) {
+        s.push_back({"margin_percent", Value::Number(job.margin * 100)});
+        s.push_back({"dial_share", Figure(found.dialShare)});
+        s.push_back({"spread", Value::Flag(job.spread)});
     }
     s.push_back({"centre_kHz", Figure(found.centreKhz)});
     s.push_back({"coils_found", Value::Number(double(found.candidates.size()), 0)});

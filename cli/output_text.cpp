@@ -98,6 +98,8 @@ void WriteRecord(std::string& out, const Record& record, Language language)
 // The rows are made twice, for the columns' widths and then for the lines, rather than held.
 void WriteTable(std::string& out, const TextTable& table, const TableRows& rows, std::FILE* file)
 {
+    if (!table.caption.empty() && rows.count != 0)
+        out += table.caption + "\n\n";
     if (rows.count == 0) {
         out += table.whenEmpty + '\n';
         return;

@@ -83,6 +83,7 @@ struct TextTable {
     std::vector<std::string> headers;
     std::vector<bool> leftAligned;
     std::string whenEmpty;  // the sentence that stands for no rows
+    std::string caption;    // a sentence above the rows (what their order means), or none
 };
 
 // One row of output: a record (for the design, its summary), a table when the

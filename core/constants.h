@@ -18,5 +18,9 @@ inline constexpr double kMu0 = 4e-7 * kPi;             // H/m, as Grover and Kni
 inline constexpr double kEpsilon0 = 8.8541878128e-12;  // F/m
 inline constexpr double kLightSpeed = 299792458.0;     // m/s
 inline constexpr double kCopperResistivitySI = kCopperResistivity * 1e-6;  // ohm m, the wire resistance's own
+// Annealed copper at 20 C, the International Annealed Copper Standard (IEC 60028:
+// 1/58 ohm mm2/m): the realistic figures' resistivity. The main window keeps its 0.0175.
+inline constexpr double kAnnealedCopperResistivity = 1.0 / 58;                    // ohm mm2 / m
+inline constexpr double kAnnealedCopperResistivitySI = kAnnealedCopperResistivity * 1e-6;  // ohm m
 
 }  // namespace coilab::constants

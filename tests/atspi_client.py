@@ -59,7 +59,7 @@ def main():
         "Fattore di merito Q(RLC) (Frequenza Massima)": "4438.542",
         "Foglio di corrente (Nagaoka) [\u00b5H]": "144.269",
         "Si accorda a (con capacit\u00e0 propria e parassita) [kHz] (Frequenza massima)": "4003.741",
-        "Q realistico della bobina (Frequenza minima)": "90.840",
+        "Q realistico della bobina (Frequenza minima)": "91.603",
     }
     failed = False
     for name, value in expected.items():

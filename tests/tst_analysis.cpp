@@ -54,21 +54,21 @@ private slots:
         QCOMPARE(Fixed(a.lowest.classicQ), QStringLiteral("810.363"));
         QCOMPARE(Fixed(a.lowest.tunedKhz), QStringLiteral("768.166"));
         QCOMPARE(Fixed(a.lowest.differencePercent, 2), QStringLiteral("0.21"));
-        QCOMPARE(Fixed(a.lowest.skinDepthMm, 4), QStringLiteral("0.0760"));
+        QCOMPARE(Fixed(a.lowest.skinDepthMm, 4), QStringLiteral("0.0754"));  // annealed copper, 1/58 ohm mm2/m
         QVERIFY(!a.lowest.skinUndeveloped);
-        QCOMPARE(Fixed(a.lowest.acResistance), QStringLiteral("7.575"));
-        QCOMPARE(Fixed(a.lowest.realisticQ), QStringLiteral("90.840"));
+        QCOMPARE(Fixed(a.lowest.acResistance), QStringLiteral("7.512"));
+        QCOMPARE(Fixed(a.lowest.realisticQ), QStringLiteral("91.603"));
         QCOMPARE(Fixed(a.lowest.effectiveInductance), QStringLiteral("143.090"));
-        QCOMPARE(Fixed(a.lowest.effectiveQ), QStringLiteral("90.513"));
+        QCOMPARE(Fixed(a.lowest.effectiveQ), QStringLiteral("91.273"));
 
         QCOMPARE(Fixed(a.highest.classicKhz), QStringLiteral("4198.769"));
         QCOMPARE(Fixed(a.highest.classicQ), QStringLiteral("4438.542"));
         QCOMPARE(Fixed(a.highest.tunedKhz), QStringLiteral("4003.741"));
         QCOMPARE(Fixed(a.highest.differencePercent, 2), QStringLiteral("-4.64"));
-        QCOMPARE(Fixed(a.highest.acResistance), QStringLiteral("15.867"));
-        QCOMPARE(Fixed(a.highest.realisticQ), QStringLiteral("226.046"));
+        QCOMPARE(Fixed(a.highest.acResistance), QStringLiteral("15.741"));
+        QCOMPARE(Fixed(a.highest.realisticQ), QStringLiteral("227.850"));
         QCOMPARE(Fixed(a.highest.effectiveInductance), QStringLiteral("158.019"));
-        QCOMPARE(Fixed(a.highest.effectiveQ), QStringLiteral("203.954"));
+        QCOMPARE(Fixed(a.highest.effectiveQ), QStringLiteral("205.582"));
     }
 
     // A polyethylene former (2.3) raises the self-capacitance to 1.421 pF and lowers the
@@ -78,7 +78,7 @@ private slots:
         MemoryForm form;
         test::Fill(form, kExample);
         const CoilAnalysis air = AnalyseCoil(form);
-        const CoilAnalysis a = AnalyseCoil(form, AnalysisSettings{2.3, 5});
+        const CoilAnalysis a = AnalyseCoil(form, AnalysisSettings{2.3, 5, std::nullopt});
         QCOMPARE(Fixed(a.selfCapacitance), QStringLiteral("1.421"));
         QVERIFY(*a.selfResonanceKhz < *air.selfResonanceKhz);
         QCOMPARE(Fixed(a.highest.tunedKhz), QStringLiteral("3289.276"));
@@ -86,13 +86,13 @@ private slots:
         QCOMPARE(Fixed(a.highest.classicKhz), QStringLiteral("4198.769"));  // the main window's formula knows no strays
 
         // settings that are no permittivity or capacitance give nothing they would enter
-        const CoilAnalysis badStray = AnalyseCoil(form, AnalysisSettings{1, -2});
+        const CoilAnalysis badStray = AnalyseCoil(form, AnalysisSettings{1, -2, std::nullopt});
         QVERIFY(!badStray.highest.tunedKhz && !badStray.highest.realisticQ && badStray.highest.classicKhz);
         QVERIFY(badStray.selfCapacitance);
-        const CoilAnalysis badFormer = AnalyseCoil(form, AnalysisSettings{0.5, 0});
+        const CoilAnalysis badFormer = AnalyseCoil(form, AnalysisSettings{0.5, 0, std::nullopt});
         QVERIFY(!badFormer.selfCapacitance && !badFormer.selfResonanceKhz && !badFormer.highest.tunedKhz);
         QVERIFY(badFormer.roundWire);
-        QVERIFY(!AnalyseCoil(form, AnalysisSettings{std::nan(""), 0}).selfResonanceKhz);
+        QVERIFY(!AnalyseCoil(form, AnalysisSettings{std::nan(""), 0, std::nullopt}).selfResonanceKhz);
     }
 
     // The tuning ends come from the coil the Form holds now: frequencies left in
@@ -140,7 +140,7 @@ private slots:
                            "proximity_factor:Proximity factor (Medhurst)=4.6230",
                            QString::fromUtf8("lowest_terminal_inductance_uH:Inductance at the terminals  [µH]=143.090"),
                            "highest_tuned_kHz:Tunes to (with self- and stray capacitance)  [kHz]=4003.741",
-                           "lowest_realistic_q:Realistic Q of the coil=90.840",
+                           "lowest_realistic_q:Realistic Q of the coil=91.603",
                            "highest_classic_q_rlf:Q(RLF) as in the main window=4438.542"}
             << QStringList{};
         QTest::newRow("example, Italian")
@@ -153,7 +153,7 @@ private slots:
             << example + "; CapacitanceMin=0.01" << 0
             << QStringList{"highest_realistic_q:Q realistico della bobina=non significativo (vicino all'autorisonanza)",
                            QString::fromUtf8("highest_terminal_q:Q ai morsetti=non significativo (vicino all'autorisonanza)"),
-                           QString::fromUtf8("lowest_realistic_q:Q realistico della bobina=90.840")}
+                           QString::fromUtf8("lowest_realistic_q:Q realistico della bobina=91.603")}
             << QStringList{QString::fromUtf8("L'autorisonanza è sotto tre volte la frequenza massima: qui la bobina non "
                                              "è più una semplice induttanza.")};
         QTest::newRow("no coil: dashes")

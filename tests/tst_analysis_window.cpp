@@ -86,15 +86,15 @@ private slots:
                                         "Frequenza come nella finestra principale [kHz] (Frequenza minima)=766.587",
                                         QString::fromUtf8("Si accorda a (con capacità propria e parassita) [kHz] (Frequenza minima)=768.166"),
                                         "Differenza [%] (Frequenza minima)=0.21",
-                                        "Q realistico della bobina (Frequenza minima)=90.840",
+                                        "Q realistico della bobina (Frequenza minima)=91.603",
                                         QString::fromUtf8("Induttanza ai morsetti [µH] (Frequenza minima)=143.090"),
-                                        "Q ai morsetti (Frequenza minima)=90.513",
+                                        "Q ai morsetti (Frequenza minima)=91.273",
                                         "Q(RLF) come nella finestra principale (Frequenza minima)=810.363",
                                         "Frequenza come nella finestra principale [kHz] (Frequenza massima)=4198.769",
                                         QString::fromUtf8("Si accorda a (con capacità propria e parassita) [kHz] (Frequenza massima)=4003.741"),
                                         "Differenza [%] (Frequenza massima)=-4.64",
-                                        "Q realistico della bobina (Frequenza massima)=226.046",
-                                        "Q ai morsetti (Frequenza massima)=203.954",
+                                        "Q realistico della bobina (Frequenza massima)=227.850",
+                                        "Q ai morsetti (Frequenza massima)=205.582",
                                         "Q(RLF) come nella finestra principale (Frequenza massima)=4438.542",
                                     };
         QTest::newRow("English") << 1 << "Coilab - Analysis"
@@ -106,8 +106,8 @@ private slots:
                                         "Frequency as in the main window [kHz] (Highest frequency)=4198.769",
                                         "Tunes to (with self- and stray capacitance) [kHz] (Highest frequency)=4003.741",
                                         "Difference [%] (Highest frequency)=-4.64",
-                                        "Realistic Q of the coil (Lowest frequency)=90.840",
-                                        "Q at the terminals (Highest frequency)=203.954",
+                                        "Realistic Q of the coil (Lowest frequency)=91.603",
+                                        "Q at the terminals (Highest frequency)=205.582",
                                     };
     }
     void exampleCoil()
@@ -282,6 +282,69 @@ private slots:
         test::Fill(f.dialog->GetForm(), "Turns=200; WireDiameter=0.1; CoilDiameter=20; CapacitanceMax=500; CapacitanceMin=400");
         Settle();
         QVERIFY(w.WarningText().contains(QString::fromUtf8("Frequenza minima: il filo è più sottile di tre profondità")));
+    }
+
+    // The working frequency: empty at start (nothing shown), then 3500 kHz for 25 turns of
+    // 1 mm spaced 1 mm on 25 mm, as worked from the models (L_eff 6.7255 uH, R 0.56939 ohm,
+    // reactance 147.902 ohm, Q at the terminals 258.1), shown and heard in both languages.
+    void workingFrequency_data()
+    {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<QStringList>("expected");  // "name=value"
+        QTest::newRow("Italian") << 0
+                                 << QStringList{QString::fromUtf8("Induttanza ai morsetti [µH] (Alla frequenza di lavoro)=6.726"),
+                                                QString::fromUtf8("Resistenza serie della bobina (pelle e prossimità) [Ohm] "
+                                                                  "(Alla frequenza di lavoro)=0.5694"),
+                                                QStringLiteral("Reattanza ai morsetti [Ohm] (Alla frequenza di lavoro)=147.902"),
+                                                QStringLiteral("Q ai morsetti (Alla frequenza di lavoro)=258.1")};
+        QTest::newRow("English") << 1
+                                 << QStringList{QString::fromUtf8("Inductance at the terminals [µH] (At the working frequency)=6.726"),
+                                                QStringLiteral("Series resistance of the coil (skin and proximity) [Ohm] "
+                                                               "(At the working frequency)=0.5694"),
+                                                QStringLiteral("Reactance at the terminals [Ohm] (At the working frequency)=147.902"),
+                                                QStringLiteral("Q at the terminals (At the working frequency)=258.1")};
+    }
+    void workingFrequency()
+    {
+        QFETCH(int, language);
+        QFETCH(QStringList, expected);
+        DialogFixture f;
+        if (language == 1)
+            f.dialog->OnCommand(res::ID_LANGUAGE_ENGLISH);
+        ui::CAnalysisWindow& w = OpenOnTheExample(f);
+        test::Fill(f.dialog->GetForm(), "Turns=25; CoilDiameter=25; WireDiameter=1; TurnSpacing=1");
+        Settle();
+        QCOMPARE(w.WorkingFrequencyField()->text(), QString());
+        for (const QString& row : expected)
+            QCOMPARE(ValueOf(w, row.section('=', 0, 0)), QString::fromUtf8("—"));
+        QCOMPARE(QAccessible::queryAccessibleInterface(w.WorkingFrequencyField())->text(QAccessible::Name),
+                 language == 0 ? QStringLiteral("Frequenza di lavoro [kHz]") : QStringLiteral("Working frequency [kHz]"));
+        Retype(w.WorkingFrequencyField(), QStringLiteral("3500"));
+        for (const QString& row : expected) {
+            const QString name = row.section('=', 0, 0);
+            QCOMPARE(ValueOf(w, name), row.section('=', 1));
+            QCOMPARE(HeardAs(w, name), row.section('=', 1));
+        }
+        // fewer turns than Medhurst measured: said
+        QVERIFY(w.WarningText().contains(language == 0 ? QStringLiteral("Meno di 30 spire") : QStringLiteral("Fewer than 30 turns")));
+        Retype(w.WorkingFrequencyField(), QStringLiteral("-5"));
+        QVERIFY(w.WorkingFrequencyField()->Note().contains(language == 0 ? QStringLiteral("sopra 0 kHz") : QStringLiteral("above 0 kHz")));
+        QCOMPARE(ValueOf(w, expected.front().section('=', 0, 0)), QString::fromUtf8("—"));
+    }
+
+    // 2000 turns of 0.1 mm on 20 mm at 1150 kHz: too close to resonance (L with its own
+    // capacitance resonates at 1156.03 kHz), said instead of a terminal inductance 97 times L.
+    void workingFrequencyNearResonance()
+    {
+        DialogFixture f;
+        ui::CAnalysisWindow& w = OpenOnTheExample(f);
+        test::Fill(f.dialog->GetForm(), "Turns=2000; CoilDiameter=20; WireDiameter=0.1; TurnSpacing=0");
+        Retype(w.WorkingFrequencyField(), QStringLiteral("1150"));
+        QCOMPARE(ValueOf(w, QString::fromUtf8("Induttanza ai morsetti [µH] (Alla frequenza di lavoro)")),
+                 QStringLiteral("troppo vicino alla risonanza"));
+        QVERIFY(w.WarningText().contains(QStringLiteral("troppo vicino alla risonanza (1156.0")));
+        QVERIFY(ValueOf(w, QString::fromUtf8("Resistenza serie della bobina (pelle e prossimità) [Ohm] (Alla frequenza di lavoro)"))
+                    .toDouble() > 0);
     }
 
     void escapeAndMenuClose()

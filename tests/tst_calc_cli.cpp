@@ -122,11 +122,11 @@ const QList<QPair<const char*, const char*>> kExampleFigures = {
     {"lowest_q_rlc", "810.363"},
     {"lowest_tuned_kHz", "768.166"},
     {"lowest_tuned_difference_percent", "0.21"},
-    {"lowest_skin_depth_mm", "0.076"},
-    {"lowest_ac_resistance_ohm", "7.575"},
-    {"lowest_realistic_q", "90.84"},
+    {"lowest_skin_depth_mm", "0.0754"},
+    {"lowest_ac_resistance_ohm", "7.512"},
+    {"lowest_realistic_q", "91.603"},
     {"lowest_terminal_inductance_uH", "143.09"},
-    {"lowest_terminal_q", "90.513"},
+    {"lowest_terminal_q", "91.273"},
     {"cmin_pF", "10"},
     {"highest_frequency_kHz", "4198.769"},
     {"highest_wavelength_m", "71.4"},
@@ -134,11 +134,11 @@ const QList<QPair<const char*, const char*>> kExampleFigures = {
     {"highest_q_rlc", "4438.542"},
     {"highest_tuned_kHz", "4003.741"},
     {"highest_tuned_difference_percent", "-4.64"},
-    {"highest_skin_depth_mm", "0.0333"},
-    {"highest_ac_resistance_ohm", "15.867"},
-    {"highest_realistic_q", "226.046"},
+    {"highest_skin_depth_mm", "0.033"},
+    {"highest_ac_resistance_ohm", "15.741"},
+    {"highest_realistic_q", "227.85"},
     {"highest_terminal_inductance_uH", "158.019"},
-    {"highest_terminal_q", "203.954"},
+    {"highest_terminal_q", "205.582"},
 };
 
 // Knight's self-resonance of the example coil: 15.287 MHz, to 0.01 %.
@@ -160,7 +160,10 @@ QStringList DesignArgs(const char* line)
 const QStringList kDesignCoilKeys = {
     "former_mm", "wire", "wire_mm", "turns", "spacing_mm", "close_wound", "length_mm", "length_over_diameter",
     "inductance_uH", "self_capacitance_pF", "band_low_kHz", "band_high_kHz", "q_low", "q_centre", "q_high",
-    "best_q_medhurst", "self_resonance_kHz", "resonance_margin", "wire_length_m", "meets_job", "turns_needed"};
+    "best_q_medhurst", "self_resonance_kHz", "resonance_margin", "wire_length_m", "meets_job", "turns_needed",
+    "reference_q_medhurst", "pitch_mm", "spacer_thread_mm", "highest_q", "easiest_to_wind", "dial_share",
+    "spread_series_pF", "spread_parallel_pF", "spread_series_rounded_pF", "spread_parallel_rounded_pF",
+    "spread_low_kHz", "spread_high_kHz"};
 
 QString Fixture(const char* name) { return qEnvironmentVariable("COILAB_TEST_DATA") + '/' + QLatin1String(name); }
 
@@ -324,6 +327,109 @@ private slots:
         }
         QVERIFY(inductance > 0);
         QCOMPARE(ratio, inductance);
+    }
+
+    // The coil at a working frequency: 25 turns of 1 mm spaced 1 mm on 25 mm at 3.5 MHz. Worked
+    // from the models: L 6.70418 uH, C_s 0.97898 pF, x = (2 pi f)^2 L C_s = 0.0031742; R =
+    // phi R_dc R_ac/R_dc in annealed copper 0.56939 ohm; L_eff 6.7255 uH, R_eff 0.57302 ohm,
+    // reactance 147.902 ohm, Q at the terminals 258.1; Knight's self-resonance 75.710 MHz.
+    void workingFrequency_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<double>("expected");
+        QTest::addColumn<double>("tolerance");
+        QTest::newRow("frequency") << "working_frequency_kHz" << 3500.0 << 0.0;
+        QTest::newRow("L at the terminals") << "working_terminal_inductance_uH" << 6.7255 << 1e-3;
+        QTest::newRow("series resistance") << "working_resistance_ohm" << 0.5694 << 1e-4;
+        QTest::newRow("R at the terminals") << "working_terminal_resistance_ohm" << 0.5730 << 1e-4;
+        QTest::newRow("reactance") << "working_reactance_ohm" << 147.902 << 2e-3;
+        QTest::newRow("Q at the terminals") << "working_terminal_q" << 258.1 << 0.1;
+        QTest::newRow("ratio to self-resonance") << "working_share_of_self_resonance" << 0.0462 << 1e-4;
+        QTest::newRow("annealed copper") << "copper_resistivity_ohm_mm2_per_m" << 0.017241 << 1e-6;
+    }
+    void workingFrequency()
+    {
+        QFETCH(QString, key);
+        QFETCH(double, expected);
+        QFETCH(double, tolerance);
+        const Outcome o = Calc(Args("coil --turns 25 --former 25 --wire 1 --spacing 1 --frequency 3500 --json"));
+        QCOMPARE(o.status, 0);
+        const QJsonObject coil = Json(o.out);
+        QVERIFY2(coil.value(key).isDouble(), qPrintable(key));
+        QVERIFY2(std::abs(coil.value(key).toDouble() - expected) <= tolerance,
+                 qPrintable(QString::number(coil.value(key).toDouble(), 'g', 10)));
+        QCOMPARE(coil.value("working_too_close_to_resonance").toBool(), false);
+    }
+
+    // 2000 turns of 0.1 mm on 20 mm resonate with their own capacitance at 1156.03 kHz: at
+    // 1150 kHz the coil is too close to resonance, said, and no terminal inductance is given
+    // (the lumped model would print some 97 times L); a range of frequencies gives a row each.
+    void workingFrequencyNearResonance()
+    {
+        const Outcome o = Calc(Args("coil --turns 2000 --former 20 --wire 0.1 --frequency 1150 --json"));
+        QCOMPARE(o.status, 0);
+        const QJsonObject coil = Json(o.out);
+        QCOMPARE(coil.value("working_too_close_to_resonance").toBool(), true);
+        QVERIFY(coil.value("working_terminal_inductance_uH").isNull());
+        QVERIFY(coil.value("working_terminal_q").isNull());
+        QVERIFY(std::abs(coil.value("working_resonance_limit_kHz").toDouble() - 1156.03) < 0.01);
+        const QJsonArray warnings = coil.value("warnings").toArray();
+        QVERIFY(std::any_of(warnings.begin(), warnings.end(), [](const QJsonValue& w) {
+            return w.toString().contains(QStringLiteral("too close to resonance (1156.0"));
+        }));
+        const Outcome sweep = Calc(Args("coil --turns 2000 --former 20 --wire 0.1 --frequency 400:1200:400 --json"));
+        QCOMPARE(sweep.status, 0);
+        QStringList close;
+        for (const auto& row : Json(sweep.out).value("rows").toArray())
+            close << (row.toObject().value("working_too_close_to_resonance").toBool() ? "yes" : "no");
+        QCOMPARE(close, (QStringList{"no", "no", "yes"}));  // above 0.7 x 1156.03 = 809.2 kHz
+    }
+
+    // The 40 m job: the band uses at most 12.5 % of the swing, so --spread auto gives every coil
+    // its bandspread capacitors (exact ones that tune 7000 and 7300 kHz, and rounded ones); --spread
+    // no leaves them out of the text table; --margin and --series are taken as given.
+    void designSpread_data()
+    {
+        QTest::addColumn<QString>("extra");
+        QTest::addColumn<bool>("spread");
+        QTest::addColumn<double>("margin");
+        QTest::newRow("auto") << "" << true << 2.0;
+        QTest::newRow("no, 5 %") << "--spread no --margin 5" << false << 5.0;
+        QTest::newRow("yes, E24") << "--spread yes --series E24" << true << 2.0;
+    }
+    void designSpread()
+    {
+        QFETCH(QString, extra);
+        QFETCH(bool, spread);
+        QFETCH(double, margin);
+        const Outcome o = Calc(Args("design --low 7000 --high 7300 --cmax 50 --cmin 5 --stray 20 --formers 20 --wires 1 "
+                                    "--enamel bare --longest 100 --json")
+                               << extra.split(' ', Qt::SkipEmptyParts));
+        QCOMPARE(o.status, 0);
+        const QJsonObject all = Json(o.out);
+        const QJsonObject summary = all.value("summary").toObject();
+        QCOMPARE(summary.value("spread").toBool(), spread);
+        QCOMPARE(summary.value("margin_percent").toDouble(), margin);
+        QVERIFY(std::abs(summary.value("dial_share").toDouble() - 0.125) < 1e-3);
+        const QJsonArray coils = all.value("coils").toArray();
+        QVERIFY(!coils.isEmpty());
+        for (const auto& coil : coils) {
+            const QJsonObject c = coil.toObject();
+            QVERIFY(c.value("spread_series_pF").toDouble() > 0);
+            QVERIFY(c.value("spread_parallel_pF").toDouble() >= 0);
+            QVERIFY(c.value("band_low_kHz").toDouble() <= 7000 * (1 - margin / 100) + 1e-3);
+            QVERIFY(c.value("band_high_kHz").toDouble() >= 7300 * (1 + margin / 100) - 1e-3);
+            const double rounded = c.value("spread_series_rounded_pF").toDouble();
+            if (extra.contains(QStringLiteral("E24")))  // a value of the E24 decade
+                QVERIFY(QList<double>({1.0, 1.1, 1.2, 1.3, 1.5, 1.6, 1.8, 2.0, 2.2, 2.4, 2.7, 3.0, 3.3, 3.6, 3.9, 4.3, 4.7, 5.1,
+                                       5.6, 6.2, 6.8, 7.5, 8.2, 9.1})
+                            .contains(std::round(rounded / std::pow(10.0, std::floor(std::log10(rounded))) * 10) / 10));
+        }
+        const Outcome text = Calc(Args("design --low 7000 --high 7300 --cmax 50 --cmin 5 --stray 20 --formers 20 --wires 1 "
+                                       "--enamel bare --longest 100 --lang en")
+                                  << extra.split(' ', Qt::SkipEmptyParts));
+        QCOMPARE(text.out.contains("Bandspread: C series / C parallel [pF]"), spread);
+        QVERIFY(text.out.contains("Ranked by realistic Q at 7148.4 kHz"));
     }
 
     // A range of turns: one row each, ten from 10 to 100.

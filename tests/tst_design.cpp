@@ -8,6 +8,7 @@
 #include "design/stock_text.h"
 #include "support/locale_pin.h"
 #include "design/wire_gauges.h"
+#include "physics/self_resonance.h"
 #include "physics/wire_loss.h"
 
 #include <QtTest/QtTest>
@@ -124,8 +125,10 @@ private slots:
         QTest::newRow("IEC 2.0 grade 2") << 0 << 2.0 << 2 << "2.112";
         QTest::newRow("between 0.3 and 0.4: 0.355 grade 1") << 0 << 0.355 << 1 << "0.392";  // 0.034 + 0.55 x 0.005
         QTest::newRow("thinner than listed keeps 17 %") << 0 << 0.06 << 1 << "0.070";
-        QTest::newRow("NEMA AWG 26 single") << 1 << 26.0 << 1 << "0.431";
-        QTest::newRow("NEMA AWG 30 heavy") << 1 << 30.0 << 2 << "0.295";
+        // AWG by the same IEC maxima as every other size, not NEMA's nominal 0.431 and 0.295:
+        // 0.4049 + 0.039 + 0.049 x 0.005, and 0.2546 + 0.047 + 0.092 x 0.005
+        QTest::newRow("AWG 26 grade 1, IEC largest") << 1 << 26.0 << 1 << "0.444";
+        QTest::newRow("AWG 30 grade 2, IEC largest") << 1 << 30.0 << 2 << "0.302";
         QTest::newRow("SWG 24 grade 1") << 2 << 24.0 << 1 << "0.605";
         QTest::newRow("SWG 20 grade 2") << 2 << 20.0 << 2 << "1.008";
         QTest::newRow("bare is its own") << 1 << 26.0 << 0 << "0.405";
@@ -248,7 +251,8 @@ private slots:
         for (const CoilCandidate& c : out.candidates) {
             const QString row = QStringLiteral("%1 mm, %2, %3 turns").arg(c.former).arg(QString::fromStdString(c.wire.Label())).arg(c.turns);
             QVERIFY2(c.meetsJob && !c.turnsNeeded, qPrintable(row));
-            QVERIFY2(*c.tunedLowestKhz <= 530 && *c.tunedHighestKhz >= 1700, qPrintable(row));
+            // the 2 % margin at both ends: 519.4 and 1734 kHz reached
+            QVERIFY2(*c.tunedLowestKhz <= 519.4 && *c.tunedHighestKhz >= 1734, qPrintable(row));
             QVERIFY2(c.inductance >= out.window->lowest && c.inductance <= out.window->highest, qPrintable(row));
             QVERIFY2(c.length <= 100 && c.length > 0, qPrintable(row));
             QVERIFY2(c.qCentre <= previousQ, qPrintable(row));
@@ -264,11 +268,150 @@ private slots:
         QVERIFY(*best.qLowest < best.qCentre && best.qCentre < *best.qHighest);
     }
 
-    // The enamel sets the closest pitch: close wound AWG 26 with grade 1 enamel is 0.026 mm
-    // apart (NEMA single build 0.431 mm), bare wire touches.
+    // Each former and wire gives its highest-Q coil over every spacing and turn count, and
+    // its close-wound coil as the easiest to wind. Choosing the turns inside the band decides
+    // it: at the row's own spacing one turn more or fewer, and the next spacings either side
+    // at the same turns, either miss the band with its margin or give less Q.
+    void highestQOfEachPair()
+    {
+        const DesignJob job = BroadcastBand();
+        const DesignStock stock = Stock("AWG 24-30");
+        const DesignOutcome out = DesignCoils(job, stock);
+        QMap<QString, int> best;
+        QMap<QString, int> easiest;
+        const auto covers = [&](const Winding& w) {
+            const double l = *RoundWireInductance(w);
+            const double cs = *SelfCapacitanceKnight(w);
+            const double lo = *ResonantFrequencyHz(l, 375 + cs) / 1e3;
+            const double hi = *ResonantFrequencyHz(l, 22 + cs) / 1e3;
+            return lo <= 530 * 0.98 && hi >= 1700 * 1.02;
+        };
+        const auto q = [](const Winding& w) {
+            const double centre = std::sqrt(530.0 * 1700) * 1e3;  // the band's geometric centre
+            return *Quality(centre, *RoundWireInductance(w), *AcResistance(w, centre));
+        };
+        for (const CoilCandidate& c : out.candidates) {
+            const QString pair = QStringLiteral("%1 %2").arg(c.former).arg(QString::fromStdString(c.wire.Label()));
+            if (c.easiestToWind) {
+                ++easiest[pair];
+                QVERIFY2(c.closeWound && std::abs(c.spacing - (std::round(c.overallDiameter * 1000) / 1000 - c.wire.diameter)) < 1e-9,
+                         qPrintable(pair));
+                QCOMPARE(c.spacerThread, 0.0);
+            }
+            if (!c.highestQ)
+                continue;
+            ++best[pair];
+            const Winding w{c.turns, c.former, c.wire.diameter, c.spacing};
+            QVERIFY2(covers(w), qPrintable(pair));
+            QVERIFY2(std::abs(q(w) - c.qCentre) < 1e-9 * c.qCentre, qPrintable(pair));
+            QVERIFY(std::abs(c.pitch - (c.spacing + c.wire.diameter)) < 1e-12);
+            QVERIFY(c.closeWound || std::abs(c.spacerThread - (c.pitch - c.overallDiameter)) < 1e-12);
+            for (const Winding& other : {Winding{c.turns + 1, c.former, c.wire.diameter, c.spacing},
+                                         Winding{c.turns - 1, c.former, c.wire.diameter, c.spacing},
+                                         Winding{c.turns, c.former, c.wire.diameter, c.spacing + 0.01},
+                                         Winding{c.turns, c.former, c.wire.diameter, c.spacing - 0.01}}) {
+                if (other.spacing < c.spacing && c.closeWound)
+                    continue;
+                if (other.Length() <= 100 && covers(other))
+                    QVERIFY2(q(other) <= c.qCentre, qPrintable(QStringLiteral("%1: %2 turns, %3 mm").arg(pair).arg(other.turns).arg(other.spacing)));
+            }
+        }
+        QCOMPARE(best.size(), 14);  // 2 formers x 7 wires, one each
+        QCOMPARE(easiest.size(), 14);
+        for (int n : best)
+            QCOMPARE(n, 1);
+        for (int n : easiest)
+            QCOMPARE(n, 1);
+    }
+
+    // One pair worked independently, every spacing from 0.044 mm (AWG 24's grade 1 largest,
+    // 0.5554 mm, less 0.511) in 0.01 mm steps and every turn count within 100 mm: the highest
+    // Q at 949.21 kHz that reaches 519.4 and 1734 kHz is 251.29 with 120 turns spaced 0.324 mm
+    // (294.113 uH; centring the band at that spacing would take fewer turns and less Q), and
+    // the best close wound 160.32 with 109 turns.
+    void oneOptimumWorkedIndependently()
+    {
+        const DesignOutcome out = DesignCoils(BroadcastBand(), Stock("AWG 24", {50}));
+        QCOMPARE(int(out.candidates.size()), 2);
+        const CoilCandidate& best = out.candidates[0];
+        QVERIFY(best.highestQ && !best.easiestToWind);
+        QCOMPARE(best.turns, 120);
+        QCOMPARE(Mm(best.spacing), QStringLiteral("0.324"));
+        QVERIFY2(std::abs(best.qCentre - 251.291) < 5e-3, qPrintable(QString::number(best.qCentre, 'f', 4)));
+        QVERIFY(std::abs(best.inductance - 294.1125) < 1e-3);
+        const CoilCandidate& close = out.candidates[1];
+        QVERIFY(close.easiestToWind && close.closeWound && !close.highestQ);
+        QCOMPARE(close.turns, 109);
+        QCOMPARE(Mm(close.spacing), QStringLiteral("0.044"));
+        QVERIFY2(std::abs(close.qCentre - 160.316) < 5e-3, qPrintable(QString::number(close.qCentre, 'f', 4)));
+    }
+
+    // The margin is the job's: with none a coil need only reach the band's ends; with 5 % it
+    // must reach 503.5 and 1785 kHz, and a margin of half the band or more is no job.
+    void margin_data()
+    {
+        QTest::addColumn<double>("margin");
+        QTest::addColumn<double>("lowest");
+        QTest::addColumn<double>("highest");
+        QTest::newRow("none") << 0.0 << 530.0 << 1700.0;
+        QTest::newRow("5 %") << 0.05 << 503.5 << 1785.0;
+    }
+    void margin()
+    {
+        QFETCH(double, margin);
+        QFETCH(double, lowest);
+        QFETCH(double, highest);
+        DesignJob job = BroadcastBand();
+        job.margin = margin;
+        const DesignOutcome out = DesignCoils(job, Stock("AWG 26"));
+        QVERIFY(!out.candidates.empty());
+        bool tight = false;  // some coil uses the room the margin leaves: within 1 % of an end
+        for (const CoilCandidate& c : out.candidates) {
+            QVERIFY(c.meetsJob);
+            QVERIFY(*c.tunedLowestKhz <= lowest + 1e-9 && *c.tunedHighestKhz >= highest - 1e-9);
+            tight = tight || *c.tunedHighestKhz < highest * 1.01;
+        }
+        QVERIFY(tight);
+        job.margin = 0.5;
+        QCOMPARE(int(DesignCoils(job, Stock("AWG 26")).status), int(DesignOutcome::Status::BadJob));
+    }
+
+    // The 40 m job: 7.0-7.3 MHz with 5-50 pF and 20 pF of stray on a 20 mm former with 1 mm
+    // wire uses at most 12.5 % of the capacitor's swing; the bandspread capacitors of each coil
+    // spread it over the whole dial, and the band they really tune after rounding is said.
+    void fortyMetres()
+    {
+        DesignJob job;
+        job.lowestKhz = 7000;
+        job.highestKhz = 7300;
+        job.capacitanceMax = 50;
+        job.capacitanceMin = 5;
+        job.stray = 20;
+        const DesignOutcome out = DesignCoils(job, Stock("1", {20}, Enamel::Bare));
+        QVERIFY(out.dialShare && std::abs(*out.dialShare - 0.125227) < 1e-6);
+        QVERIFY(out.spreadSuggested);
+        QVERIFY(!out.candidates.empty());
+        for (const CoilCandidate& c : out.candidates) {
+            QVERIFY(c.spread);
+            QVERIFY(c.dialShare < 0.25);
+            QVERIFY(!c.spread->parallelNegative);
+            // exactly: C_ser in series with 5-50 pF, C_par + C_s + 20 pF across, tune 7000-7300 kHz
+            const double s = c.spread->series;
+            const double fixed = c.spread->parallel + c.selfCapacitance + 20;
+            QVERIFY(std::abs(*ResonantFrequencyHz(c.inductance, fixed + 50 * s / (50 + s)) / 1e3 - 7000) < 1e-6);
+            QVERIFY(std::abs(*ResonantFrequencyHz(c.inductance, fixed + 5 * s / (5 + s)) / 1e3 - 7300) < 1e-6);
+            QVERIFY(c.spread->tunedLowestKhz > 6800 && c.spread->tunedHighestKhz < 7500);
+        }
+        DesignJob broadcast = BroadcastBand();
+        QVERIFY(!DesignCoils(broadcast, Stock("AWG 26")).spreadSuggested);
+    }
+
+    // The enamel sets the closest pitch: close wound AWG 26 with grade 1 enamel is 0.039 mm
+    // apart (the IEC grade's largest, 0.444 mm overall), grade 2 0.059 mm (0.464 mm), bare
+    // wire touches.
     void enamelSetsTheClosestPitch()
     {
-        for (auto [enamel, spacing] : {std::pair{Enamel::Grade1, 0.026}, {Enamel::Grade2, 0.047}, {Enamel::Bare, 0.0}}) {
+        for (auto [enamel, spacing] : {std::pair{Enamel::Grade1, 0.039}, {Enamel::Grade2, 0.059}, {Enamel::Bare, 0.0}}) {
             const DesignOutcome out = DesignCoils(BroadcastBand(), Stock("AWG 26", {40}, enamel));
             const auto close = std::find_if(out.candidates.begin(), out.candidates.end(),
                                             [](const CoilCandidate& c) { return c.closeWound; });

@@ -212,7 +212,7 @@ private slots:
         const QStringList lines = QString::fromStdString(f.platform.clipboard).split('\n', Qt::SkipEmptyParts);
         QCOMPARE(lines.size(), w.Table()->model()->rowCount() + 1);
         QVERIFY(lines[0].startsWith(QStringLiteral("#\tSupporto [mm]\tFilo\tSpire\tSpaziatura [mm]\tLunghezza [mm]\tl/D\t")));
-        QCOMPARE(lines[0].count('\t'), 16);
+        QCOMPARE(lines[0].count('\t'), 17);  // the bandspread column shows only when spreading
         const int length = 5;  // the column of lengths in the copy
         for (int i = 2; i < lines.size(); ++i)
             QVERIFY(lines[i].split('\t')[length].toDouble() >= lines[i - 1].split('\t')[length].toDouble());

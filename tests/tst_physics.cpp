@@ -11,6 +11,7 @@
 #include "support/locale_pin.h"
 #include "physics/tuned_circuit.h"
 #include "physics/wire_loss.h"
+#include "physics/working_frequency.h"
 
 #include <QtTest/QtTest>
 
@@ -281,9 +282,9 @@ private slots:
 
     void skinDepthAndExtremes()
     {
-        // copper at 0.0175 ohm mm2/m: 0.0666 mm at 1 MHz, falling as 1 / sqrt(f)
-        QVERIFY(std::abs(*SkinDepth(1e6) - 0.06658) < 1e-5);
-        QVERIFY(std::abs(*SkinDepth(1e8) - 0.006658) < 1e-6);
+        // annealed copper, 1/58 ohm mm2/m: 0.06609 mm at 1 MHz, falling as 1 / sqrt(f)
+        QVERIFY(std::abs(*SkinDepth(1e6) - 0.066085) < 1e-5);
+        QVERIFY(std::abs(*SkinDepth(1e8) - 0.0066085) < 1e-6);
         // thick wire at high frequency: the asymptotic branch joins the exact one
         const double d50 = 100 * *SkinDepth(1e7);  // a / delta = 50
         QVERIFY(std::abs(*SkinEffectRatio(d50 * 0.999, 1e7) - *SkinEffectRatio(d50 * 1.001, 1e7)) < 0.06);
@@ -329,6 +330,107 @@ private slots:
         QVERIFY2(std::abs(*value - phi) < 5e-5, qPrintable(QString::number(*value, 'f', 6)));
     }
 
+    // Every cell of Medhurst's Table VIII as printed (1947, part 2, p. 88), rows l/D, columns
+    // d/p 1.0 down to 0.1; the endless row read far out, where the weight on it is 1 - 1e-9.
+    void medhurstTable_data()
+    {
+        QTest::addColumn<double>("lengthOverDiameter");
+        QTest::addColumn<double>("wireOverPitch");
+        QTest::addColumn<double>("phi");
+        const double rows[] = {0, 0.2, 0.4, 0.6, 0.8, 1, 2, 4, 6, 8, 10, 1e10};
+        const double printed[12][10] = {
+            {5.31, 3.73, 2.74, 2.12, 1.74, 1.44, 1.20, 1.16, 1.07, 1.02},
+            {5.45, 3.84, 2.83, 2.20, 1.77, 1.48, 1.29, 1.19, 1.08, 1.02},
+            {5.65, 3.99, 2.97, 2.28, 1.83, 1.54, 1.33, 1.21, 1.08, 1.03},
+            {5.80, 4.11, 3.10, 2.38, 1.89, 1.60, 1.38, 1.22, 1.10, 1.03},
+            {5.80, 4.17, 3.20, 2.44, 1.92, 1.64, 1.42, 1.23, 1.10, 1.03},
+            {5.55, 4.10, 3.17, 2.47, 1.94, 1.67, 1.45, 1.24, 1.10, 1.03},
+            {4.10, 3.36, 2.74, 2.32, 1.98, 1.74, 1.50, 1.28, 1.13, 1.04},
+            {3.54, 3.05, 2.60, 2.27, 2.01, 1.78, 1.54, 1.32, 1.15, 1.04},
+            {3.31, 2.92, 2.60, 2.29, 2.03, 1.80, 1.56, 1.34, 1.16, 1.04},
+            {3.20, 2.90, 2.62, 2.34, 2.08, 1.81, 1.57, 1.34, 1.165, 1.04},
+            {3.23, 2.93, 2.65, 2.37, 2.10, 1.83, 1.58, 1.35, 1.17, 1.04},
+            {3.41, 3.11, 2.815, 2.51, 2.22, 1.93, 1.65, 1.395, 1.19, 1.05},
+        };
+        for (int r = 0; r < 12; ++r)
+            for (int c = 0; c < 10; ++c) {
+                const double dp = (10 - c) / 10.0;
+                const QString row = r == 11 ? QStringLiteral("endless") : QString::number(rows[r]);
+                QTest::addRow("l/D %s, d/p %.1f", qPrintable(row), dp) << rows[r] << dp << printed[r][c];
+            }
+    }
+    void medhurstTable()
+    {
+        QFETCH(double, lengthOverDiameter);
+        QFETCH(double, wireOverPitch);
+        QFETCH(double, phi);
+        const std::optional<double> value = ProximityFactor(lengthOverDiameter, wireOverPitch);
+        QVERIFY(value);
+        QVERIFY2(std::abs(*value - phi) < 1e-6, qPrintable(QString::number(*value, 'f', 6)));
+    }
+
+    // Between the printed cells, worked by hand from the table: bilinear in l/D and d/p, the
+    // rows 10 and endless weighted 1 - 10/(l/D), the excess below d/p 0.1 falling as (d/p)^2.
+    void medhurstBetweenCells_data()
+    {
+        QTest::addColumn<double>("lengthOverDiameter");
+        QTest::addColumn<double>("wireOverPitch");
+        QTest::addColumn<double>("phi");
+        // rows 0.6 and 0.8 at d/p 0.65: (2.38 + 1.89)/2 = 2.135, (2.44 + 1.92)/2 = 2.18
+        QTest::newRow("l/D 0.7, d/p 0.65") << 0.7 << 0.65 << 2.1575;
+        // row 0.4 and 0.6 in the d/p 0.6 column: (1.83 + 1.89)/2
+        QTest::newRow("l/D 0.5, d/p 0.6") << 0.5 << 0.6 << 1.86;
+        // halfway from row 1 to row 2 in the d/p 0.6 column: 1.94 + 0.5 x 0.04
+        QTest::newRow("l/D 1.5, d/p 0.6") << 1.5 << 0.6 << 1.96;
+        // rows 2 and 4 at d/p 0.55: (1.98 + 1.74)/2 = 1.86, (2.01 + 1.78)/2 = 1.895
+        QTest::newRow("l/D 3, d/p 0.55") << 3.0 << 0.55 << 1.8775;
+        // rows 4 and 6, 0.8 of the way from d/p 0.7 to 0.6: 2.062 and 2.082
+        QTest::newRow("l/D 5, d/p 0.62") << 5.0 << 0.62 << 2.072;
+        // l/D 40: 2.10 + 0.75 (2.22 - 2.10)
+        QTest::newRow("l/D 40, d/p 0.6") << 40.0 << 0.6 << 2.19;
+        // d/p 0.05 at l/D 0.6: 1 + 0.03 x 0.5^2
+        QTest::newRow("l/D 0.6, d/p 0.05") << 0.6 << 0.05 << 1.0075;
+    }
+    void medhurstBetweenCells()
+    {
+        QFETCH(double, lengthOverDiameter);
+        QFETCH(double, wireOverPitch);
+        QFETCH(double, phi);
+        const std::optional<double> value = ProximityFactor(lengthOverDiameter, wireOverPitch);
+        QVERIFY(value);
+        QVERIFY2(std::abs(*value - phi) < 1e-9, qPrintable(QString::number(*value, 'f', 9)));
+    }
+
+    // Medhurst measured 30 to 50 turns. A lone turn has no neighbours: phi 1, whatever its
+    // pitch, not the table's 5.31 (close wound) or 1.74 (d/p 0.6); fewer than 30 turns are
+    // read from the table but said to lie outside his measurements.
+    void fewTurns_data()
+    {
+        QTest::addColumn<int>("turns");
+        QTest::addColumn<double>("spacing");
+        QTest::addColumn<bool>("measured");
+        QTest::newRow("1 turn, close wound") << 1 << 0.0 << true;
+        QTest::newRow("1 turn, spaced") << 1 << 0.667 << true;
+        QTest::newRow("2 turns") << 2 << 0.0 << false;
+        QTest::newRow("29 turns") << 29 << 1.0 << false;
+        QTest::newRow("30 turns") << 30 << 1.0 << true;
+    }
+    void fewTurns()
+    {
+        QFETCH(int, turns);
+        QFETCH(double, spacing);
+        QFETCH(bool, measured);
+        const Winding w = Coil(turns, 30, 1, spacing);
+        QCOMPARE(turns == 1 || ProximityMeasured(w), measured);
+        if (turns == 1) {
+            QCOMPARE(*WindingProximityFactor(w), 1.0);
+            // 1 mm wire on a 31 mm mean diameter: 0.097389 m, 0.0021379 ohm in annealed copper
+            QVERIFY(std::abs(*AcResistance(w, 1e6) / *SkinEffectRatio(1, 1e6) - 0.0021379) < 1e-7);
+        } else {
+            QVERIFY(*WindingProximityFactor(w) > 1.5);
+        }
+    }
+
     // Round wire cannot be closer than touching, and no figure comes from no coil.
     void proximityEdges()
     {
@@ -340,13 +442,15 @@ private slots:
         QVERIFY(!WindingProximityFactor(Coil(100, 30, 0.5, -0.1)));  // overlapping turns: d/p above 1
     }
 
-    // R = phi R_dc (R_ac/R_dc of the straight wire), phi in full (Medhurst's definition).
+    // R = phi R_dc (R_ac/R_dc of the straight wire), phi in full (Medhurst's definition),
+    // in annealed copper.
     void acResistanceAndQ()
     {
-        const Winding example = Coil(100, 30, 0.5, 0);  // R_dc 0.854 ohm, phi 4.62295
-        // at 768.166 kHz the straight 0.5 mm wire has R_ac/R_dc 1.918775 (exact Bessel solution)
-        QVERIFY(std::abs(*AcResistance(example, 768166.045) - 7.575325) < 1e-4);
-        QVERIFY(std::abs(*AcResistance(example, 4003740.6) - 15.866915) < 2e-4);
+        const Winding example = Coil(100, 30, 0.5, 0);  // R_dc 0.841379 ohm at 1/58 ohm mm2/m, phi 4.62295
+        QVERIFY(std::abs(*DcResistance(example) - 0.841379) < 1e-6);
+        // the straight wire's R_ac/R_dc from the exact Bessel solution, times phi
+        QVERIFY(std::abs(*AcResistance(example, 768166.045) - 7.512258) < 1e-4);
+        QVERIFY(std::abs(*AcResistance(example, 4003740.6) - 15.741267) < 2e-4);
         QVERIFY(SkinEffectDeveloped(0.5, 768166.045));  // 0.5 mm is 6.6 skin depths
         QVERIFY(!SkinEffectDeveloped(0.5, 1e5));          // 2.4 skin depths
         QVERIFY(!SkinEffectDeveloped(0.5, 0));
@@ -368,6 +472,66 @@ private slots:
         QVERIFY(!AtTerminals(1e6, 100, 2, 253.31));  // above the resonance of L with C_s, 253.303 pF
         QVERIFY(!AtTerminals(1e6, 100, 0, 10));
         QVERIFY(!AtTerminals(1e6, 100, 2, -1));
+    }
+
+    // The example coil (100 turns of 0.5 mm close wound on 30 mm: L 142.575 uH, Knight's C_s
+    // 1.083 pF, self-resonance 15.287 MHz) at 1 MHz: x = (2 pi f)^2 L C_s = 0.0060958,
+    // L_eff = L / (1 - x), its reactance; R = phi R_dc R_ac/R_dc in annealed copper
+    // (4.62295 x 0.841379 x 2.166306 = 8.42618 ohm), R_eff = R / (1 - x)^2, Q_eff = Q (1 - x).
+    void workingFrequency()
+    {
+        const std::optional<WorkingFigures> f = FiguresAtFrequency(Coil(100, 30, 0.5, 0), 1e6);
+        QVERIFY(f);
+        QVERIFY(std::abs(f->inductance - 142.575) < 1e-3);
+        QVERIFY(std::abs(f->selfCapacitance - 1.083) < 1e-3);
+        QVERIFY(std::abs(f->selfResonanceHz / 1e6 - 15.287) < 1e-3);
+        QVERIFY(std::abs(f->shareOfResonance - 1 / 15.287) < 1e-5);
+        QVERIFY(std::abs(f->lumpedResonanceHz / 1e6 - 12.808) < 2e-3);  // 1 / (2 pi sqrt(142.575 uH x 1.083 pF))
+        QCOMPARE(f->limitHz, f->lumpedResonanceHz);
+        QVERIFY(std::abs(f->resistance - 8.42618) < 1e-4);
+        QVERIFY(std::abs(f->coilQ - 106.3145) < 1e-3);
+        QVERIFY(!f->tooCloseToResonance);
+        QVERIFY(!f->skinUndeveloped);
+        QVERIFY(f->proximityMeasured);
+        QVERIFY(std::abs(*f->effectiveInductance - 143.4496) < 1e-3);
+        QVERIFY(std::abs(*f->reactance - 901.321) < 1e-2);
+        QVERIFY(std::abs(*f->effectiveResistance - 8.52986) < 1e-4);
+        QVERIFY(std::abs(*f->terminalQ - 105.6663) < 1e-3);
+        QVERIFY(!FiguresAtFrequency(Coil(100, 30, 0.5, 0), 0));
+        QVERIFY(!FiguresAtFrequency(Coil(100, 30, 0.5, 0), kInf));
+        QVERIFY(!FiguresAtFrequency(Coil(0, 30, 0.5, 0), 1e6));
+    }
+
+    // Too close to resonance: 2000 turns of 0.1 mm close wound on 20 mm have L 7622.16 uH and
+    // C_s 2.4867 pF, which resonate at 1156.03 kHz, below Knight's 1985.64 kHz; at 1.15 MHz
+    // L / (1 - x) would be some 97 L. Said, and no terminal figures given; at 500 kHz (0.43 of
+    // the lower resonance) they are.
+    void tooCloseToResonance_data()
+    {
+        QTest::addColumn<double>("hz");
+        QTest::addColumn<bool>("tooClose");
+        QTest::newRow("1.15 MHz") << 1.15e6 << true;
+        QTest::newRow("just above 0.7 of 1156.03 kHz") << 0.7 * 1156.03e3 * 1.0001 << true;
+        QTest::newRow("just below") << 0.7 * 1156.03e3 * 0.9999 << false;
+        QTest::newRow("500 kHz") << 5e5 << false;
+    }
+    void tooCloseToResonance()
+    {
+        QFETCH(double, hz);
+        QFETCH(bool, tooClose);
+        const std::optional<WorkingFigures> f = FiguresAtFrequency(Coil(2000, 20, 0.1, 0), hz);
+        QVERIFY(f);
+        QVERIFY(std::abs(f->inductance - 7622.16) < 0.01);
+        QVERIFY(std::abs(f->lumpedResonanceHz / 1e3 - 1156.03) < 0.01);
+        QVERIFY(std::abs(f->selfResonanceHz / 1e3 - 1985.64) < 0.01);
+        QCOMPARE(f->limitHz, f->lumpedResonanceHz);
+        QCOMPARE(f->tooCloseToResonance, tooClose);
+        QCOMPARE(bool(f->effectiveInductance), !tooClose);
+        QCOMPARE(bool(f->terminalQ), !tooClose);
+        QCOMPARE(bool(f->reactance), !tooClose);
+        QVERIFY(f->resistance > 0);  // the coil's own figures stay
+        if (!tooClose)
+            QVERIFY(*f->effectiveInductance < 2 * f->inductance);
     }
 
     // The broadcast band 530-1700 kHz with a 365 pF capacitor.

@@ -10,6 +10,7 @@
 #include "cli/run.h"
 #include "cli/texts.h"
 #include "numbers/number_text.h"
+#include "numbers/number_text.h"
 #include "graph/graph_caption.h"
 #include "graph/graph_draw.h"
 #include "graph/svg_surface.h"
@@ -107,13 +108,14 @@ public:
             for (std::size_t i = 0; i < t.leftAligned.size(); ++i)
                 out += std::string(i ? "," : "") + (t.leftAligned[i] ? "true" : "false");
             out += "],\"rows\":[";
-            for (std::size_t i = 0; i < t.rows.size(); ++i)
-                out += (i ? "," : "") + ListJson(t.rows[i]);
-            out += "],\"empty\":" + Quoted(t.whenEmpty) + "},\"coils\":[";
-            for (std::size_t i = 0; i < r.table.size(); ++i) {
+            for (std::size_t i = 0; i < r.table.count; ++i)
+                out += (i ? "," : "") + ListJson(r.table.cells(i));
+            out += "],\"empty\":" + Quoted(t.whenEmpty) + ",\"caption\":" + Quoted(t.caption) + "},\"coils\":[";
+            for (std::size_t i = 0; i < r.table.count; ++i) {
+                const cli::Record coil = r.table.record(i);
                 out += i ? ",{" : "{";
-                for (std::size_t j = 0; j < r.table[i].size(); ++j)
-                    out += (j ? "," : "") + Quoted(r.table[i][j].key) + ":" + Quoted(Plain(r.table[i][j].value));
+                for (std::size_t j = 0; j < coil.size(); ++j)
+                    out += (j ? "," : "") + Quoted(coil[j].key) + ":" + Quoted(Plain(coil[j].value));
                 out += "}";
             }
             out += "]";
@@ -259,7 +261,7 @@ std::string TextsJson(Language language)
             const FigureLabel k = LabelOf(o.key.empty() ? o.name : o.key);
             out += (firstOption ? "" : ",") + Quoted(o.name) + ":{\"label\":" + Quoted(k.label.pick(language)) +
                    ",\"unit\":" + Quoted(k.unit) + ",\"help\":" + Quoted(o.help.pick(language)) +
-                   ",\"fallback\":" + Quoted(o.fallback ? o.fallback : "") + "}";
+                   ",\"fallback\":" + Quoted(o.fallback ? std::string(o.fallback) : o.preset ? FormatShortest(*o.preset) : std::string()) + "}";
             firstOption = false;
         }
         out += "}";

@@ -59,7 +59,13 @@ TuningEndAnalysis AnalyseEnd(const CoilFacts& coil, std::optional<double> capaci
     end.skinDepthMm = SkinDepth(*hz);
     end.skinUndeveloped = !SkinEffectDeveloped(coil.winding.wireDiameter, *hz);
     end.acResistance = AcResistance(coil.winding, *hz);
-    end.nearSelfResonance = coil.selfResonanceHz && *hz > kMeaningfulShare * *coil.selfResonanceHz;
+    // the lumped model fails near the lower of Knight's self-resonance and the
+    // resonance of L with C_s (working_frequency.h): a terminal inductance many
+    // times L there would mean nothing
+    std::optional<double> limit = coil.selfResonanceHz;
+    if (const std::optional<double> lumped = ResonantFrequencyHz(*coil.roundWire, *coil.selfCapacitance))
+        limit = limit ? std::min(*limit, *lumped) : *lumped;
+    end.nearSelfResonance = limit && *hz > kMeaningfulShare * *limit;
     if (end.nearSelfResonance || !end.acResistance)
         return end;
     end.realisticQ = Quality(*hz, *coil.roundWire, *end.acResistance);
@@ -109,6 +115,8 @@ CoilAnalysis AnalyseCoil(const Form& form, const AnalysisSettings& settings)
         if (end->tunedKhz)
             top = std::max(top.value_or(0.0), *end->tunedKhz);
     a.resonanceNearTuning = a.selfResonanceKhz && top && *a.selfResonanceKhz < 3 * *top;
+    if (settings.workingFrequencyKhz)
+        a.atWorkingFrequency = FiguresAtFrequency(w, *settings.workingFrequencyKhz * kKilo, settings.formerPermittivity);
     return a;
 }
 

@@ -7,6 +7,7 @@
 // Form holds now, never from frequencies computed for an earlier coil.
 
 #include "form/form.h"
+#include "physics/working_frequency.h"
 
 #include <optional>
 
@@ -16,6 +17,7 @@ namespace coilab {
 struct AnalysisSettings {
     double formerPermittivity = 1.0;  // relative, inside the winding; 1 for air
     double strayCapacitance = 0.0;    // pF across the tuned circuit: wiring, trimmer, the next stage
+    std::optional<double> workingFrequencyKhz;  // the coil at the frequency it is used at, when given
 };
 
 struct TuningEndAnalysis {
@@ -29,7 +31,8 @@ struct TuningEndAnalysis {
     std::optional<double> realisticQ;         // the coil's own; nothing too near the self-resonance
     std::optional<double> effectiveInductance;  // uH, at the terminals, self-capacitance across the coil
     std::optional<double> effectiveQ;
-    bool nearSelfResonance = false;  // above 0.7 of it: Q and the terminals' figures mean nothing there
+    bool nearSelfResonance = false;  // above 0.7 of the lower of the self-resonance and 1/(2 pi sqrt(L C_s)):
+                                     // Q and the terminals' figures mean nothing there
 };
 
 struct CoilAnalysis {
@@ -44,6 +47,7 @@ struct CoilAnalysis {
     TuningEndAnalysis lowest;                // with CapacitanceMax
     TuningEndAnalysis highest;               // with CapacitanceMin
     bool resonanceNearTuning = false;        // self-resonance below three times the highest tuned frequency
+    std::optional<WorkingFigures> atWorkingFrequency;  // at the settings' working frequency, on the former
 };
 
 CoilAnalysis AnalyseCoil(const Form& form, const AnalysisSettings& settings = {});

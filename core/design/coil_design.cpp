@@ -21,6 +21,14 @@ namespace {
 // The most turns a search tries.
 constexpr int kMostTurns = 100000;
 
+// The band with the margin at both ends: what a coil must reach.
+DesignJob Widened(const DesignJob& job)
+{
+    DesignJob wide = job;
+    wide.lowestKhz = job.lowestKhz * (1 - job.margin);
+    wide.highestKhz = job.highestKhz * (1 + job.margin);
+    return wide;
+}
 
 // One geometry (former, wire, pitch): the coil at any number of turns.
 class Geometry {
@@ -141,6 +149,13 @@ double RealisticQ(const Winding& w, double inductance, double khz, bool& thin)
     return r ? Quality(hz, inductance, *r).value_or(0) : 0;
 }
 
+double ReferenceQ(const Winding& w, double khz)
+{
+    // Medhurst (1947): a well-proportioned single-layer coil of mean diameter D
+    // gives about 50 D[cm] sqrt(f[MHz])
+    return 50 * (2 * w.MeanRadius() / 10) * std::sqrt(khz / 1000);
+}
+
 // Everything the table shows of one coil, or nothing when its Q would mean
 // nothing (the job too near its self-resonance).
 std::optional<CoilCandidate> Describe(double former, const WireSize& wire, double overall, double spacing,
@@ -154,6 +169,8 @@ std::optional<CoilCandidate> Describe(double former, const WireSize& wire, doubl
     c.wire = wire;
     c.overallDiameter = overall;
     c.spacing = spacing;
+    c.pitch = w.Pitch();
+    c.spacerThread = closeWound ? 0 : std::max(0.0, w.Pitch() - overall);
     c.closeWound = closeWound;
     c.turns = choice.turns;
     c.meetsJob = choice.meetsJob;
@@ -163,6 +180,7 @@ std::optional<CoilCandidate> Describe(double former, const WireSize& wire, doubl
     c.inductance = g.Inductance(choice.turns);
     c.selfCapacitance = g.SelfCapacitance(choice.turns);
     c.wireLength = ComputeCoilFigures(w.turns, w.wireDiameter, w.coilDiameter, w.spacing).wireLength;
+    c.fewTurns = w.turns > 1 && !ProximityMeasured(w);
     const std::optional<double> srf = SelfResonantFrequency(w);
     if (!srf || !(c.inductance > 0))
         return std::nullopt;
@@ -180,11 +198,240 @@ std::optional<CoilCandidate> Describe(double former, const WireSize& wire, doubl
     if (band) {
         c.qLowest = RealisticQ(w, c.inductance, job.lowestKhz, c.skinUndeveloped);
         c.qHighest = RealisticQ(w, c.inductance, job.highestKhz, c.skinUndeveloped);
+        const double other = job.stray + c.selfCapacitance;
+        c.spread = SpreadBand(job.lowestKhz, job.highestKhz, c.inductance, job.capacitanceMin, job.capacitanceMax, other,
+                              job.preferred);
+        const std::optional<double> cA = CapacitanceForResonance(job.lowestKhz * kKilo, c.inductance);
+        const std::optional<double> cB = CapacitanceForResonance(job.highestKhz * kKilo, c.inductance);
+        if (cA && cB)
+            c.dialShare = (*cA - *cB) / (job.capacitanceMax - job.capacitanceMin);
     }
-    // Medhurst (1947): no single-layer coil of diameter D exceeds about 50 D[cm] sqrt(f[MHz])
-    c.ceilingQ = 50 * (2 * w.MeanRadius() / 10) * std::sqrt(centreKhz / 1000);
+    c.ceilingQ = ReferenceQ(w, centreKhz);
     return c;
 }
+
+// The smallest n in [lo, hi] where `holds` does (false below it, true from it
+// on), searched outwards from a guess: the answer at the last pitch is
+// usually the answer, or next to it, at this one.
+template <typename Predicate>
+std::optional<int> FirstHoldingNear(int guess, int lo, int hi, Predicate holds)
+{
+    if (lo > hi)
+        return std::nullopt;
+    guess = std::clamp(guess, lo, hi);
+    int step = 1;
+    if (holds(guess)) {
+        int high = guess;  // holds here; go down until it does not
+        while (high > lo) {
+            const int probe = std::max(lo, high - step);
+            if (!holds(probe))
+                return FirstHolding(probe + 1, high, holds);
+            high = probe;
+            step *= 2;
+        }
+        return lo;
+    }
+    int low = guess;  // fails here; go up until it holds
+    while (low < hi) {
+        const int probe = std::min(hi, low + step);
+        if (holds(probe))
+            return FirstHolding(low + 1, probe, holds);
+        low = probe;
+        step *= 2;
+    }
+    return std::nullopt;
+}
+
+// One turn count at one spacing, with its Q at the centre.
+struct Pick {
+    double spacing = 0;
+    int turns = 0;
+    double q = 0;
+};
+
+// The search over one former and wire: every spacing from close wound upwards
+// in kSpacingStep, and at each the turn counts that meet the job, for the
+// highest Q at the centre. The costly self-resonance is checked only for a
+// coil that would be the best so far.
+class PairSearch {
+public:
+    PairSearch(double former, const WireSize& wire, double overall, const DesignJob& job, const DesignStock& stock,
+               double centreKhz)
+        : former_(former), wire_(wire), overall_(overall), job_(job), stock_(stock), centreKhz_(centreKhz)
+    {
+        skin_ = SkinEffectRatio(wire.diameter, centreKhz * kKilo).value_or(0);
+    }
+
+    // The closest spacing and the widest the search goes to.
+    double Closest() const { return RoundedAsField(std::max(0.0, overall_ - wire_.diameter)); }
+    double Widest() const { return 9 * wire_.diameter; }  // d/p = 0.1
+
+    // The best coil at each spacing in turn; the close-wound one is kept apart.
+    void Run()
+    {
+        const double first = Closest();
+        int guessLow = 1;
+        int guessHigh = 1;
+        for (int k = 0;; ++k) {
+            const double spacing = std::round((first + kSpacingStep * k) * 1000) / 1000;
+            if (k > 0 && spacing > Widest())
+                break;
+            const Geometry g(former_, wire_.diameter, spacing);
+            const int most = g.MostTurns(stock_.longestWinding, stock_.longestWire);
+            if (most < 1)
+                break;
+            std::optional<std::pair<int, int>> range =
+                job_.kind == DesignJob::Kind::Band ? BandRange(g, most, guessLow, guessHigh) : InductanceRange(g, most, guessLow);
+            if (!range) {
+                if (reachedNothing_)
+                    break;  // wider pitches only need more turns than the room holds
+                continue;
+            }
+            guessLow = range->first;
+            guessHigh = range->second;
+            Consider(g, spacing, range->first, range->second, k == 0);
+            if (range->second <= 1 && k > 0)
+                break;  // one turn: the pitch changes nothing
+        }
+    }
+
+    std::optional<Pick> best;
+    std::optional<Pick> closeWound;
+
+private:
+    // Band: the turns whose tuning reaches the margin beyond both ends.
+    std::optional<std::pair<int, int>> BandRange(const Geometry& g, int most, int guessLow, int guessHigh)
+    {
+        reachedNothing_ = false;
+        const double lowTarget = job_.lowestKhz * (1 - job_.margin);
+        const double highTarget = job_.highestKhz * (1 + job_.margin);
+        const double cMax = job_.capacitanceMax + job_.stray;
+        const double cMin = job_.capacitanceMin + job_.stray;
+        const std::optional<int> n1 =
+            FirstHoldingNear(guessLow, 1, most, [&](int n) { return g.Resonance(n, cMax) <= lowTarget; });
+        if (!n1) {
+            reachedNothing_ = true;
+            return std::nullopt;
+        }
+        const std::optional<int> past =
+            FirstHoldingNear(guessHigh + 1, 1, most, [&](int n) { return g.Resonance(n, cMin) < highTarget; });
+        const int n2 = past ? *past - 1 : most;
+        if (*n1 > n2)
+            return std::nullopt;
+        return std::pair{*n1, n2};
+    }
+
+    // Inductance: the whole turns within 1 % of it.
+    std::optional<std::pair<int, int>> InductanceRange(const Geometry& g, int most, int guess)
+    {
+        reachedNothing_ = false;
+        const std::optional<int> above = FirstHoldingNear(
+            guess, 1, most, [&](int n) { return g.Inductance(n) >= job_.inductance * (1 - kInductanceTolerance); });
+        if (!above) {
+            reachedNothing_ = true;
+            return std::nullopt;
+        }
+        int last = *above;
+        while (last < most && g.Inductance(last + 1) <= job_.inductance * (1 + kInductanceTolerance))
+            ++last;
+        if (g.Inductance(*above) > job_.inductance * (1 + kInductanceTolerance))
+            return std::nullopt;
+        return std::pair{*above, last};
+    }
+
+    double QAt(const Geometry& g, int turns) const
+    {
+        const Winding w = g.At(turns);
+        const double l = g.Inductance(turns);
+        const std::optional<double> dc = DcResistance(w);
+        const std::optional<double> phi = WindingProximityFactor(w);
+        if (!dc || !phi || !(l > 0))
+            return 0;
+        return kTwoPi * centreKhz_ * kKilo * l / kMicro / (*dc * *phi * skin_);
+    }
+
+    // Far enough below its self-resonance for its Q to mean something.
+    bool Usable(const Geometry& g, int turns) const
+    {
+        const std::optional<double> srf = SelfResonantFrequency(g.At(turns));
+        if (!srf)
+            return false;
+        double top = job_.frequencyKhz;
+        if (job_.kind == DesignJob::Kind::Band)
+            top = std::max(job_.highestKhz, g.Resonance(turns, job_.capacitanceMin + job_.stray));
+        return top <= kMeaningfulShare * *srf / kKilo;
+    }
+
+    // The best turn count at this spacing by Q alone; whether it lies far
+    // enough below its self-resonance is settled once the spacings are done.
+    void Consider(const Geometry& g, double spacing, int from, int to, bool close)
+    {
+        Range range{spacing, from, to, 0, 0};
+        for (int n = from; n <= to; ++n) {
+            const double q = QAt(g, n);
+            if (q > range.q) {
+                range.q = q;
+                range.turns = n;
+            }
+        }
+        if (range.turns > 0)
+            ranges_.push_back(range);
+        if (close)
+            closeIndex_ = ranges_.size() - 1;
+    }
+
+public:
+    // The best usable coil of all spacings, and of the closest: the spacings
+    // by their best Q, the first whose best is usable; where it is not, the
+    // other turn counts of that spacing.
+    void Settle()
+    {
+        std::vector<std::size_t> order(ranges_.size());
+        for (std::size_t i = 0; i < order.size(); ++i)
+            order[i] = i;
+        std::sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) { return ranges_[a].q > ranges_[b].q; });
+        for (std::size_t i : order)
+            if (std::optional<Pick> pick = UsableAt(ranges_[i]); pick && (!best || pick->q > best->q)) {
+                best = pick;
+                if (ranges_[i].q <= best->q)
+                    break;  // no later spacing can do better
+            }
+        if (closeIndex_ < ranges_.size())
+            closeWound = UsableAt(ranges_[closeIndex_]);
+    }
+
+private:
+    struct Range {
+        double spacing;
+        int from;
+        int to;
+        int turns;  // the highest Q's
+        double q;
+    };
+
+    std::optional<Pick> UsableAt(const Range& r) const
+    {
+        const Geometry g(former_, wire_.diameter, r.spacing);
+        if (Usable(g, r.turns))
+            return Pick{r.spacing, r.turns, r.q};
+        std::optional<Pick> found;
+        for (int n = r.from; n <= r.to; ++n)
+            if (const double q = QAt(g, n); (!found || q > found->q) && Usable(g, n))
+                found = Pick{r.spacing, n, q};
+        return found;
+    }
+
+    std::vector<Range> ranges_;
+    std::size_t closeIndex_ = std::size_t(-1);
+    double former_;
+    WireSize wire_;
+    double overall_;
+    const DesignJob& job_;
+    const DesignStock& stock_;
+    double centreKhz_;
+    double skin_ = 0;
+    bool reachedNothing_ = false;
+};
 
 }  // namespace
 
@@ -202,7 +449,8 @@ std::vector<double> PitchesFor(double bareDiameter, double overallDiameter)
 DesignOutcome DesignCoils(const DesignJob& job, const DesignStock& stock, const DesignProgress& progress)
 {
     DesignOutcome out;
-    if (!JobProblems(job).empty())
+    const bool marginReadable = job.margin >= 0 && job.margin < 0.5;  // a share of the band at each end
+    if (!JobProblems(job).empty() || !marginReadable)
         return out;
     if (!StockProblems(stock).empty()) {
         out.status = DesignOutcome::Status::NoStock;
@@ -218,6 +466,9 @@ DesignOutcome DesignCoils(const DesignJob& job, const DesignStock& stock, const 
         out.window = InductanceWindowFor(job.lowestKhz * kKilo, job.highestKhz * kKilo, job.capacitanceMax,
                                          job.capacitanceMin, job.stray);
         out.centreKhz = std::sqrt(job.lowestKhz * job.highestKhz);
+        out.margin = job.margin;
+        out.dialShare = DialShare(job.lowestKhz, job.highestKhz, job.capacitanceMin, job.capacitanceMax, job.stray);
+        out.spreadSuggested = out.dialShare && *out.dialShare < kSpreadBelowShare;
     } else {
         out.centreKhz = job.frequencyKhz;
     }
@@ -229,19 +480,43 @@ DesignOutcome DesignCoils(const DesignJob& job, const DesignStock& stock, const 
             WireSize wire = given;
             wire.diameter = RoundedAsField(given.diameter);  // as the main window will read it
             const double overall = OverallDiameter(given, stock.enamel);
-            const std::vector<double> pitches = PitchesFor(wire.diameter, overall);
-            for (std::size_t i = 0; i < pitches.size(); ++i) {
-                const double pitch = pitches[i];
-                const double spacing = RoundedAsField(std::max(0.0, pitch - wire.diameter));
-                const Geometry g(former, wire.diameter, spacing);
-                const int most = g.MostTurns(stock.longestWinding, stock.longestWire);
-                const std::optional<Choice> choice =
-                    band ? ChooseForBand(g, job, most) : ChooseForInductance(g, job, most);
-                if (!choice || choice->turns < 1)
-                    continue;
-                if (const std::optional<CoilCandidate> c =
-                        Describe(former, wire, overall, spacing, i == 0, *choice, job, out.centreKhz))
+            PairSearch search(former, wire, overall, job, stock, out.centreKhz);
+            search.Run();
+            search.Settle();
+            const auto add = [&](const Pick& pick, bool highestQ, bool easiest) {
+                const Choice choice{pick.turns, true, std::nullopt};
+                const bool close = pick.spacing == search.Closest();
+                if (std::optional<CoilCandidate> c =
+                        Describe(former, wire, overall, pick.spacing, close, choice, job, out.centreKhz)) {
+                    c->highestQ = highestQ;
+                    c->easiestToWind = easiest;
                     out.candidates.push_back(*c);
+                }
+            };
+            if (search.best) {
+                const bool same = search.closeWound && search.closeWound->spacing == search.best->spacing &&
+                                  search.closeWound->turns == search.best->turns;
+                add(*search.best, true, same);
+                if (search.closeWound && !same)
+                    add(*search.closeWound, false, true);
+            } else {
+                // nothing meets the job: what gets closest, on the pitches the shape rules prefer
+                const DesignJob widened = Widened(job);
+                const std::vector<double> pitches = PitchesFor(wire.diameter, overall);
+                for (std::size_t i = 0; i < pitches.size(); ++i) {
+                    const double spacing = RoundedAsField(std::max(0.0, pitches[i] - wire.diameter));
+                    const Geometry g(former, wire.diameter, spacing);
+                    const int most = g.MostTurns(stock.longestWinding, stock.longestWire);
+                    const std::optional<Choice> choice =
+                        band ? ChooseForBand(g, widened, most) : ChooseForInductance(g, job, most);
+                    if (!choice || choice->turns < 1)
+                        continue;
+                    if (std::optional<CoilCandidate> c =
+                            Describe(former, wire, overall, spacing, i == 0, *choice, job, out.centreKhz)) {
+                        c->easiestToWind = i == 0;
+                        out.candidates.push_back(*c);
+                    }
+                }
             }
             ++done;
             if (progress && !progress(double(done) / double(pairs))) {

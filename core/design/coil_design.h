@@ -6,6 +6,7 @@
 // round-wire inductance, Knight's self-capacitance and self-resonance,
 // Medhurst's proximity table), for a coil in air.
 
+#include "bandspread.h"
 #include "physics/tuned_circuit.h"
 #include "wire_gauges.h"
 
@@ -30,7 +31,10 @@ struct DesignJob {
     double highestKhz = 0;
     double capacitanceMax = 0;  // pF
     double capacitanceMin = 0;  // pF
-    double stray = kDefaultStray;  // pF across the capacitor
+    double stray = kDefaultStray;          // pF across the capacitor: wiring, trimmer, the next stage
+    double margin = 0.02;       // each coil reaches this share beyond the band at both ends (parts' tolerance)
+    PreferredSeries preferred = PreferredSeries::E12;  // the bandspread capacitors' values
+    bool spread = false;        // the faces show the bandspread capacitors (the search gives them always)
     // or an inductance at a frequency
     double inductance = 0;    // uH
     double frequencyKhz = 0;
@@ -48,9 +52,13 @@ struct DesignStock {
 struct CoilCandidate {
     double former = 0;  // mm, the main window's coil diameter
     WireSize wire;      // its bare diameter as the main window's field holds it
-    double overallDiameter = 0;  // mm, with the enamel: the closest pitch
+    double overallDiameter = 0;  // mm, with the enamel (the grade's largest): the closest pitch
     bool closeWound = false;
-    double spacing = 0;  // mm, the main window's turn spacing
+    double spacing = 0;  // mm, the main window's turn spacing (between the bare wires)
+    double pitch = 0;    // mm, centre to centre: what a threaded former is cut to
+    double spacerThread = 0;  // mm, the gap between the enamelled turns: a thread of this diameter wound alongside
+    bool highestQ = false;       // the pair's highest-Q coil that meets the job
+    bool easiestToWind = false;  // the pair's close-wound coil
     int turns = 0;
     double length = 0;              // mm, the winding's
     double lengthOverDiameter = 0;  // over the mean diameter
@@ -66,10 +74,17 @@ struct CoilCandidate {
     std::optional<double> qLowest;
     std::optional<double> qHighest;
     double qCentre = 0;      // at the band's geometric centre, or the job's frequency
-    double ceilingQ = 0;     // Medhurst's 50 D[cm] sqrt(f[MHz]) there: the best this former allows
-    bool meetsJob = false;   // covers the band, or hits the inductance within 1 %
+    // Medhurst's reference 50 D[cm] sqrt(f[MHz]) there, D the coil's mean
+    // diameter (former + wire): what he found a well-proportioned coil gives, not
+    // a ceiling (long coils exceed it)
+    double ceilingQ = 0;
+    bool meetsJob = false;   // covers the band with the margin at both ends, or hits the inductance within 1 %
     std::optional<double> turnsNeeded;  // when whole turns cannot meet the job but a fraction would
     bool skinUndeveloped = false;       // the wire under three skin depths somewhere in the job
+    bool fewTurns = false;              // fewer turns than Medhurst measured his proximity table on
+    // band: the capacitors that spread the band over the capacitor's whole swing
+    std::optional<Bandspread> spread;
+    double dialShare = 0;  // the share of the capacitor's swing this coil uses for the band alone
 };
 
 struct DesignOutcome {
@@ -86,9 +101,14 @@ struct DesignOutcome {
     double typicalSelfCapacitance = 0;           // pF, the middle of the coils found
     bool coilsFallShort = false;  // the stray alone would do, but no coil found covers it with its own capacitance
     double centreKhz = 0;                        // where Q is ranked
-    // best first: the coils that meet the job by their Q at the centre, then
-    // those that need a fractional turn; for a band the capacitor cannot
-    // cover (or no coil does), the coils that get closest, by the top they reach
+    double margin = 0;                           // the job's, as used
+    std::optional<double> dialShare;             // the most of the capacitor's swing the band uses, stray alone
+    bool spreadSuggested = false;                // under a quarter: spreading it over the dial is worth it
+    // best first: the coils that meet the job by their Q at the centre (for
+    // each former and wire its highest-Q coil over every pitch and turn count,
+    // and its close-wound coil), then those that need a fractional turn; for a
+    // band the capacitor cannot cover (or no coil does), the coils that get
+    // closest, by the top they reach
     std::vector<CoilCandidate> candidates;
 };
 
@@ -99,7 +119,12 @@ DesignOutcome DesignCoils(const DesignJob& job, const DesignStock& stock, const 
 
 // The pitches tried for a wire (mm): close wound at its overall diameter, and
 // the wire's diameter over 0.8, 0.7, 0.6 and 0.5 where they are wider, the
-// pitches the shape rules give the most Q.
+// pitches the shape rules give the most Q. The coils that get closest to a
+// band no coil meets come from these.
 std::vector<double> PitchesFor(double bareDiameter, double overallDiameter);
+
+// The search's step of the turn spacing, mm, from close wound up to a pitch
+// of ten wire diameters (the edge of Medhurst's table) or the longest winding.
+inline constexpr double kSpacingStep = 0.01;
 
 }  // namespace coilab

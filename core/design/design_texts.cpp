@@ -22,11 +22,13 @@ constexpr LocalText kHeads[kColumns] = {
     {"Q a f min", "Q at low"},
     {"Q al centro", "Q at centre"},
     {"Q a f max", "Q at high"},
-    {"Q max (Medhurst)", "Best Q (Medhurst)"},
+    {"Q rif. Medhurst (D medio)", "Reference Q, Medhurst (mean D)"},
     {"Autoris. [kHz]", "SRF [kHz]"},
     {"Margine", "Margin"},
     {"Filo [m]", "Wire [m]"},
     {"Note", "Notes"},
+    {"Come avvolgere", "How to wind"},
+    {"Allargamento: C serie / C parallelo [pF]", "Bandspread: C series / C parallel [pF]"},
 };
 constexpr LocalText kQAtFrequency{"Q a f", "Q at f"};
 constexpr LocalText kCloseWound{"accostate", "close wound"};
@@ -34,6 +36,27 @@ constexpr LocalText kNeedsForBand{"servono %1 spire per coprire la banda", "need
 constexpr LocalText kNeedsForInductance{"servono %1 spire per %2 \xC2\xB5H", "needs %1 turns for %2 \xC2\xB5H"};
 constexpr LocalText kOffInductance{"%1 % dall'induttanza voluta", "%1 % off the wanted inductance"};
 constexpr LocalText kTopLost{"arriva solo a %1 kHz", "reaches only %1 kHz"};
+constexpr LocalText kHighestQ{"il Q pi\xC3\xB9 alto con questo supporto e filo",
+                              "the highest Q with this former and wire"};
+constexpr LocalText kEasiest{"la pi\xC3\xB9 facile da avvolgere", "the easiest to wind"};
+constexpr LocalText kFewTurns{"meno di 30 spire: prossimit\xC3\xA0 stimata", "under 30 turns: proximity estimated"};
+constexpr LocalText kSpacer{"filo distanziatore di %1 mm, o passo di %2 mm",
+                            "a spacer thread of %1 mm, or a pitch of %2 mm"};
+constexpr LocalText kSpreadCell{"%1 / %2 \xE2\x86\x92 %3 \xE2\x80\x93 %4 kHz (esatti %5 / %6)",
+                                "%1 / %2 \xE2\x86\x92 %3 \xE2\x80\x93 %4 kHz (exactly %5 / %6)"};
+constexpr LocalText kSpreadNegative{"C parallelo negativo (%1 pF): L troppo grande",
+                                    "C parallel negative (%1 pF): L too large"};
+constexpr LocalText kRankBand{
+    "Ordinate per Q realistico a %1 kHz, il centro geometrico della banda, fra le bobine che arrivano oltre "
+    "entrambi gli estremi con un margine del %2 %; per ogni supporto e filo la bobina dal Q pi\xC3\xB9 alto su "
+    "ogni passo e numero di spire, e quella a spire accostate.",
+    "Ranked by realistic Q at %1 kHz, the band's geometric centre, among the coils that reach %2 % beyond both "
+    "ends; for each former and wire the highest-Q coil over every pitch and turn count, and the close-wound one."};
+constexpr LocalText kRankInductance{
+    "Ordinate per Q realistico a %1 kHz fra le bobine entro l'1 % dell'induttanza; per ogni supporto e filo la "
+    "bobina dal Q pi\xC3\xB9 alto su ogni passo, e quella a spire accostate.",
+    "Ranked by realistic Q at %1 kHz among the coils within 1 % of the inductance; for each former and wire the "
+    "highest-Q coil over every pitch, and the close-wound one."};
 constexpr LocalText kThinWire{"filo sotto tre profondit\xC3\xA0 di penetrazione: il Q vero \xC3\xA8 pi\xC3\xB9 alto",
                               "wire under three skin depths: the true Q is higher"};
 
@@ -52,8 +75,14 @@ std::string Notes(const CoilCandidate& c, const DesignJob& job, Language languag
     }
     if (band && !c.meetsJob && !c.turnsNeeded && c.tunedHighestKhz)
         add(Fill(kTopLost, language, {FormatFixed(*c.tunedHighestKhz, 1)}));
+    if (c.highestQ)
+        add(kHighestQ.pick(language));
+    if (c.easiestToWind)
+        add(kEasiest.pick(language));
     if (c.skinUndeveloped)
         add(kThinWire.pick(language));
+    if (c.fewTurns)
+        add(kFewTurns.pick(language));
     return notes;
 }
 
@@ -70,7 +99,20 @@ const char* ColumnHead(int column, DesignJob::Kind kind, Language language)
 
 bool ColumnApplies(int column, DesignJob::Kind kind)
 {
-    return kind == DesignJob::Kind::Band || (column != kBand && column != kQLowest && column != kQHighest);
+    return kind == DesignJob::Kind::Band ||
+           (column != kBand && column != kQLowest && column != kQHighest && column != kSpread);
+}
+
+bool ColumnShown(int column, const DesignJob& job)
+{
+    return ColumnApplies(column, job.kind) && (column != kSpread || job.spread);
+}
+
+std::string RankingNote(const DesignJob& job, const DesignOutcome& outcome, Language language)
+{
+    if (job.kind == DesignJob::Kind::Band)
+        return Fill(kRankBand, language, {FormatFixed(outcome.centreKhz, 1), FormatShortest(job.margin * 100)});
+    return Fill(kRankInductance, language, {FormatFixed(outcome.centreKhz, 1)});
 }
 
 std::string Cell(const CoilCandidate& c, int rank, int column, const DesignJob& job, Language language)
@@ -112,6 +154,19 @@ std::string Cell(const CoilCandidate& c, int rank, int column, const DesignJob& 
         return FormatFixed(c.wireLength, 2);
     case kNotes:
         return Notes(c, job, language);
+    case kWinding:
+        if (c.closeWound)
+            return kCloseWound.pick(language);
+        return Fill(kSpacer, language, {FormatFixed(c.spacerThread, 2), FormatFixed(c.pitch, 3)});
+    case kSpread:
+        if (!c.spread)
+            return {};
+        if (!c.spread->roundedParallel)
+            return Fill(kSpreadNegative, language, {FormatFixed(c.spread->parallel, 1)});
+        return Fill(kSpreadCell, language,
+                    {FormatShortest(c.spread->roundedSeries), FormatShortest(*c.spread->roundedParallel),
+                     FormatFixed(c.spread->tunedLowestKhz, 1), FormatFixed(c.spread->tunedHighestKhz, 1),
+                     FormatFixed(c.spread->series, 2), FormatFixed(c.spread->parallel, 2)});
     default:
         return {};
     }

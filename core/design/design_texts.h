@@ -28,6 +28,8 @@ enum Column {
     kMargin,
     kWireLength,
     kNotes,
+    kWinding,  // close wound, or a spacer thread and the pitch to cut
+    kSpread,   // the bandspread capacitors, when the face shows them
     kColumns
 };
 
@@ -35,7 +37,27 @@ enum Column {
 const char* ColumnHead(int column, DesignJob::Kind kind, Language language);
 // The band's columns mean nothing for an inductance at a frequency.
 bool ColumnApplies(int column, DesignJob::Kind kind);
+// And the bandspread column shows when the job asks for it.
+bool ColumnShown(int column, const DesignJob& job);
 // A cell as the table shows it; `rank` counts from 1.
 std::string Cell(const CoilCandidate& c, int rank, int column, const DesignJob& job, Language language);
+
+// What the ranking maximises, and where, in a sentence.
+std::string RankingNote(const DesignJob& job, const DesignOutcome& outcome, Language language);
+
+// The choice beside the band: spread it over the dial.
+inline constexpr LocalText kSpreadChoice{"Allarga sulla scala", "Spread over the dial"};
+inline constexpr LocalText kSpreadHint{
+    "Per ogni bobina i condensatori fissi in serie al variabile e in parallelo alla coppia che portano la banda su "
+    "tutta la corsa, arrotondati alla serie scelta, con la banda che coprono davvero. Attiva all'inizio quando la "
+    "banda usa meno di un quarto dell'escursione del condensatore.",
+    "For each coil the fixed capacitors in series with the variable and across the pair that put the band over "
+    "the whole travel, rounded to the chosen series, with the band they really cover. On at start when the band "
+    "uses less than a quarter of the capacitor's swing."};
+inline constexpr LocalText kMarginLabel{"Margine agli estremi  [%]", "Margin at the ends  [%]"};
+inline constexpr LocalText kMarginHint{
+    "Ogni bobina deve arrivare oltre entrambi gli estremi della banda di questa parte, per la tolleranza dei "
+    "componenti (di norma 2 %).",
+    "Each coil must reach this share beyond both ends of the band, for the parts' tolerance (2 % unless changed)."};
 
 }  // namespace coilab::design_text

@@ -40,16 +40,12 @@ constexpr std::array<IecRow, 9> kIec{{
     {2.000, 2.074, 2.112},
 }};
 
-// Sizes whose own overall diameters are published: NEMA MW 1000 nominal single
-// and heavy build for AWG, the largest grade 1 and 2 for SWG.
+// SWG sizes whose own largest overall diameters are published, grades 1 and 2.
 struct GaugeRow {
     int number;
     double grade1;
     double grade2;
 };
-constexpr std::array<GaugeRow, 5> kNemaAwg{{
-    {24, 0.541, 0.565}, {26, 0.431, 0.452}, {28, 0.347, 0.366}, {30, 0.277, 0.295}, {32, 0.224, 0.240},
-}};
 constexpr std::array<GaugeRow, 6> kSwgEnamel{{
     {20, 0.976, 1.008}, {22, 0.766, 0.795}, {24, 0.605, 0.629}, {26, 0.501, 0.523}, {28, 0.417, 0.435}, {30, 0.349, 0.367},
 }};
@@ -132,13 +128,11 @@ double OverallDiameter(const WireSize& wire, Enamel enamel)
 {
     if (enamel == Enamel::Bare)
         return wire.diameter;
-    std::optional<double> published;
-    if (wire.gauge == WireGauge::Awg)
-        published = Published(kNemaAwg, wire.number, enamel);
-    else if (wire.gauge == WireGauge::Swg)
-        published = Published(kSwgEnamel, wire.number, enamel);
-    if (published)
-        return *published;
+    // the largest the grade allows, for every size: NEMA's nominal builds for
+    // AWG would put some sizes closer than the rest
+    if (wire.gauge == WireGauge::Swg)
+        if (const std::optional<double> published = Published(kSwgEnamel, wire.number, enamel))
+            return *published;
     for (const IecRow& row : kIec)
         if (std::abs(row.bare - wire.diameter) < 1e-9)
             return enamel == Enamel::Grade1 ? row.grade1 : row.grade2;

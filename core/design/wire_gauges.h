@@ -29,11 +29,11 @@ std::optional<double> SwgDiameter(int number);
 // The IEC R20 series of enamelled wire's bare diameters from 0.100 to 2.000 mm.
 const std::vector<double>& MetricSeries();
 
-// The largest overall diameter of the wire with its enamel, in mm: manufacturers'
-// data for the sizes they list (IEC 60317 grades for metric wire, NEMA MW 1000
-// single and heavy build for AWG 24 to 32, SWG 20 to 30 grades 1 and 2),
-// otherwise the IEC allowance interpolated on the bare diameter. Bare wire is
-// its own diameter.
+// The largest overall diameter of the wire with its enamel, in mm, the same
+// rule for every size: the grade's maximum from manufacturers' data (IEC 60317
+// grades for the metric sizes listed, SWG 20 to 30 grades 1 and 2), otherwise
+// the IEC maximum allowance interpolated on the bare diameter (AWG included).
+// Bare wire is its own diameter.
 double OverallDiameter(const WireSize& wire, Enamel enamel);
 
 }  // namespace coilab

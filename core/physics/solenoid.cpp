@@ -5,6 +5,7 @@
 #include "finite_value.h"
 
 #include <cmath>
+#include <utility>
 #include <vector>
 
 namespace coilab {

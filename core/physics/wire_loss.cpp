@@ -11,14 +11,21 @@ namespace coilab {
 
 using namespace constants;
 
-// delta = sqrt(rho / (pi f mu0)) with the copper resistivity of the wire
-// resistance field, 0.0175 ohm mm2/m (e.g. Terman, F. E. (1943), "Radio
-// Engineers' Handbook", sec. 2).
+// delta = sqrt(rho / (pi f mu0)) with annealed copper at 20 C, 1/58 ohm mm2/m
+// (e.g. Terman, F. E. (1943), "Radio Engineers' Handbook", sec. 2).
 std::optional<double> SkinDepth(double frequencyHz)
 {
     if (!(frequencyHz > 0) || !std::isfinite(frequencyHz))
         return std::nullopt;
-    return FiniteValue(std::sqrt(kCopperResistivitySI / (kPi * frequencyHz * kMu0)) * 1000);
+    return FiniteValue(std::sqrt(kAnnealedCopperResistivitySI / (kPi * frequencyHz * kMu0)) * 1000);
+}
+
+std::optional<double> DcResistance(const Winding& w)
+{
+    if (!w.IsValid())
+        return std::nullopt;
+    const CoilFigures f = ComputeCoilFigures(w.turns, w.wireDiameter, w.coilDiameter, w.spacing);
+    return FiniteValue(f.wireLength * kAnnealedCopperResistivity / f.section);
 }
 
 // The exact solution for a round wire: Z / Rdc = (z/2) J0(z) / J1(z) with
@@ -42,16 +49,25 @@ std::optional<double> SkinEffectRatio(double wireDiameter, double frequencyHz)
     return FiniteValue(std::real((z / 2.0) / r));
 }
 
+bool ProximityMeasured(const Winding& w)
+{
+    return w.turns >= kMedhurstFewestTurns;
+}
+
 bool SkinEffectDeveloped(double wireDiameter, double frequencyHz)
 {
     const std::optional<double> delta = SkinDepth(frequencyHz);
     return delta && wireDiameter >= 3 * *delta;
 }
 
+// A lone turn has no neighbours to crowd its current: phi = 1, the isolated
+// wire's own resistance, never the table's first row (5.31 when close wound).
 std::optional<double> WindingProximityFactor(const Winding& w)
 {
     if (!w.IsValid())
         return std::nullopt;
+    if (w.turns == 1)
+        return 1.0;
     return ProximityFactor(w.Length() / (2 * w.MeanRadius()), w.wireDiameter / w.Pitch());
 }
 
@@ -66,12 +82,12 @@ std::optional<double> AcResistance(const Winding& w, double frequencyHz)
 {
     if (!w.IsValid())
         return std::nullopt;
-    const double dc = ComputeCoilFigures(w.turns, w.wireDiameter, w.coilDiameter, w.spacing).resistance;
+    const std::optional<double> dc = DcResistance(w);
     const std::optional<double> skin = SkinEffectRatio(w.wireDiameter, frequencyHz);
     const std::optional<double> phi = WindingProximityFactor(w);
-    if (!skin || !phi || !(dc > 0))
+    if (!skin || !phi || !dc || !(*dc > 0))
         return std::nullopt;
-    return FiniteValue(*phi * dc * *skin);
+    return FiniteValue(*phi * *dc * *skin);
 }
 
 std::optional<double> Quality(double frequencyHz, double inductanceMicrohenries, double resistance)

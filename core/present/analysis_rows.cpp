@@ -2,6 +2,7 @@
 
 #include "numbers/number_text.h"
 #include "present/fill.h"
+#include "present/working_frequency_rows.h"
 
 namespace coilab {
 
@@ -97,6 +98,13 @@ std::vector<std::string> AnalysisWarnings(const CoilAnalysis& a, Language langua
             warnings.push_back(Fill(kThinWire, language, {HeadingOf(s, language)}));
         if (sayNotMeaningful && end.nearSelfResonance)
             warnings.push_back(Fill(kNotMeaningfulAt, language, {HeadingOf(s, language)}));
+    }
+    if (const std::optional<WorkingFigures>& w = a.atWorkingFrequency) {
+        if (w->skinUndeveloped)
+            warnings.push_back(Fill(kThinWire, language, {HeadingOf(FigureSection::Working, language)}));
+        for (std::string note : {TooCloseNote(*w, language), FewTurnsNote(*w, language)})
+            if (!note.empty())
+                warnings.push_back(std::move(note));
     }
     return warnings;
 }

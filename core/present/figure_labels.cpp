@@ -1,5 +1,7 @@
 #include "figure_labels.h"
 
+#include "present/working_frequency_rows.h"
+
 #include <array>
 #include <string>
 
@@ -45,6 +47,9 @@ constexpr FigureLabel kLabels[] = {
     {"realistic_q", {"Q realistico della bobina", "Realistic Q of the coil"}, "", 3},
     {"terminal_inductance_uH", {"Induttanza ai morsetti", "Inductance at the terminals"}, MICRO_H, 3},
     {"terminal_q", {"Q ai morsetti", "Q at the terminals"}, "", 3},
+    // the coil at its working frequency (its other rows: present/working_frequency_rows.h)
+    {"working_frequency_kHz", {"Frequenza di lavoro", "Working frequency"}, "kHz", -1},
+    {"working_too_close_to_resonance", {"Troppo vicino alla risonanza", "Too close to resonance"}, "", -1},
     // the backward formulas
     {"inductance_uH", {"Induttanza", "Inductance"}, MICRO_H, -1},
     {"capacitance_pF", {"Capacit\xC3\xA0", "Capacitance"}, "pF", -1},
@@ -65,6 +70,9 @@ constexpr FigureLabel kLabels[] = {
     {"typical_self_capacitance_pF", {"Capacit\xC3\xA0 propria tipica", "Typical self-capacitance"}, "pF", -1},
     {"centre_kHz", {"Frequenza del confronto dei Q", "Frequency the Q is ranked at"}, "kHz", -1},
     {"coils_found", {"Bobine trovate", "Coils found"}, "", -1},
+    {"margin_percent", {"Margine agli estremi", "Margin at the ends"}, "%", -1},
+    {"dial_share", {"Parte della corsa usata dalla banda, al pi\xC3\xB9", "Share of the dial the band uses, at most"}, "", -1},
+    {"spread", {"Allargata sulla scala", "Spread over the dial"}, "", -1},
     // the analysis window's own rows beside the main window's figures
     {"wheeler_as_main_uH", {"Wheeler (come nella finestra principale)", "Wheeler (as in the main window)"}, MICRO_H, 3},
     {"classic_kHz", {"Frequenza come nella finestra principale", "Frequency as in the main window"}, "kHz", 3},
@@ -73,7 +81,7 @@ constexpr FigureLabel kLabels[] = {
 
 #undef MICRO_H
 
-constexpr std::array<LocalText, 7> kHeadings{{
+constexpr std::array<LocalText, 8> kHeadings{{
     {"", ""},
     {"Bobina", "Coil"},
     {"Induttanza", "Inductance"},
@@ -81,6 +89,7 @@ constexpr std::array<LocalText, 7> kHeadings{{
     {"Supporto e circuito", "Former and circuit"},
     {"Frequenza minima", "Lowest frequency"},
     {"Frequenza massima", "Highest frequency"},
+    kWorkingHeading,
 }};
 
 }  // namespace
@@ -92,6 +101,8 @@ const char* HeadingOf(FigureSection section, Language language)
 
 FigureLabel LabelOf(std::string_view key)
 {
+    if (const WorkingRow* row = WorkingRowOf(key))
+        return {row->key, row->label, row->unit, row->decimals};
     for (const FigureLabel& k : kLabels)
         if (k.key == key)
             return k;

@@ -11,7 +11,7 @@
 namespace coilab {
 
 // The headings a figure is grouped under.
-enum class FigureSection { None, Coil, Inductance, SelfResonance, Circuit, Lowest, Highest };
+enum class FigureSection { None, Coil, Inductance, SelfResonance, Circuit, Lowest, Highest, Working };
 
 const char* HeadingOf(FigureSection section, Language language);
 

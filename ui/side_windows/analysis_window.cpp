@@ -4,6 +4,7 @@
 #include "present/analysis_rows.h"
 #include "ui/widgets/entry_field.h"
 #include "numbers/number_text.h"
+#include "present/working_frequency_rows.h"
 #include "ui/widgets/read_as_note.h"
 #include "ui/widgets/value_display.h"
 
@@ -29,12 +30,20 @@ constexpr LocalText kPermittivityRange{"Letto come %1: la permittivit\xC3\xA0 re
 constexpr LocalText kStrayHint{
     "In parallelo al condensatore variabile: cablaggio, compensatore, ingresso della valvola o del transistor.",
     "Across the tuning capacitor: wiring, trimmer, valve or transistor input."};
+constexpr LocalText kWorkingRange{"Letto come %1: la frequenza di lavoro va sopra 0 kHz (vuoto: nessuna)",
+                                   "Read as %1: the working frequency is above 0 kHz (empty: none)"};
 
 // The window's sections, in order, under their headings.
 constexpr FigureSection kSections[] = {FigureSection::Inductance, FigureSection::Circuit, FigureSection::SelfResonance,
-                                       FigureSection::Lowest, FigureSection::Highest};
+                                       FigureSection::Lowest, FigureSection::Highest, FigureSection::Working};
 
 }  // namespace
+
+struct CAnalysisWindow::WorkingDisplay {
+    const WorkingRow* row;
+    QLabel* name = nullptr;
+    ValueDisplay* shown = nullptr;
+};
 
 struct CAnalysisWindow::Row {
     std::string_view key;
@@ -77,6 +86,27 @@ CAnalysisWindow::CAnalysisWindow(const Form& form, std::function<Language()> lan
                 grid->addWidget(*field, line++, 1);
             }
         }
+        if (section == FigureSection::Working) {
+            workingLabel_ = new QLabel(this);
+            working_ = new EntryField(this);
+            working_->setAlignment(Qt::AlignRight);
+            workingLabel_->setBuddy(working_);
+            connect(working_, &QLineEdit::textChanged, this, [this] {
+                ReadSettings();
+                Refresh();
+            });
+            grid->addWidget(workingLabel_, line, 0);
+            grid->addWidget(working_, line++, 1);
+            for (const WorkingRow& row : WorkingFrequencyRows()) {
+                WorkingDisplay shown{&row, new QLabel(this), new ValueDisplay(this)};
+                shown.shown->setTextInteractionFlags(Qt::TextSelectableByMouse);
+                shown.shown->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+                shown.name->setBuddy(shown.shown);
+                grid->addWidget(shown.name, line, 0);
+                grid->addWidget(shown.shown, line++, 1);
+                workingRows_.push_back(shown);
+            }
+        }
         for (Row& row : rows_) {
             if (row.section != section)
                 continue;
@@ -114,6 +144,18 @@ void CAnalysisWindow::Relabel()
             name += QStringLiteral(" (%1)").arg(QString::fromUtf8(HeadingOf(row.section, language)));
         row.shown->setAccessibleName(name);
     }
+    for (WorkingDisplay& w : workingRows_) {
+        QString label = QString::fromUtf8(w.row->label.pick(language));
+        if (*w.row->unit)
+            label += QStringLiteral("  [%1]").arg(QString::fromUtf8(w.row->unit));
+        w.name->setText(label);
+        w.shown->setAccessibleName(
+            QStringLiteral("%1 (%2)").arg(label.simplified(), QString::fromUtf8(kWorkingHeading.pick(language))));
+    }
+    workingLabel_->setText(QStringLiteral("%1  [kHz]").arg(QString::fromUtf8(kWorkingFrequencyLabel.pick(language))));
+    working_->setAccessibleName(workingLabel_->text().simplified());
+    workingLabel_->setToolTip(QString::fromUtf8(kWorkingFrequencyHint.pick(language)));
+    working_->SetHint(QString::fromUtf8(kWorkingFrequencyHint.pick(language)));
     permittivityLabel_->setText(QString::fromStdString(LabelWithUnit(LabelOf("former_permittivity"), language)));
     strayLabel_->setText(QString::fromStdString(LabelWithUnit(LabelOf("stray_pF"), language)));
     permittivity_->setAccessibleName(permittivityLabel_->text().simplified());
@@ -136,16 +178,42 @@ void CAnalysisWindow::ReadSettings()
     const double none = std::numeric_limits<double>::quiet_NaN();  // the analysis computes nothing from it
     settings_.formerPermittivity = permittivity.usable ? permittivity.value : none;
     settings_.strayCapacitance = stray.usable ? stray.value : none;
+    // empty: no working frequency, and nothing said
+    settings_.workingFrequencyKhz.reset();
+    if (working_->text().trimmed().isEmpty()) {
+        working_->SetNote(NoteKind::ReadAs, QString());
+        return;
+    }
+    const CheckedNumber working = ReadCheckedNumber(working_->text(), 0, kWorkingRange, language, Bound::Above);
+    working_->SetNote(NoteKind::ReadAs, working.note);
+    if (working.usable)
+        settings_.workingFrequencyKhz = working.value;
 }
 
 AnalysisSettings CAnalysisWindow::Settings() const { return settings_; }
 
 void CAnalysisWindow::SetStray(double picofarads) { stray_->setText(QString::fromStdString(FormatShortest(picofarads))); }
 
+void CAnalysisWindow::ShowWorking(const CoilAnalysis& analysis)
+{
+    const std::optional<WorkingFigures>& w = analysis.atWorkingFrequency;
+    for (const WorkingDisplay& d : workingRows_) {
+        QString text = QString::fromUtf8(kNoFigure);
+        if (w) {
+            if (const std::optional<double> value = d.row->value(*w))
+                text = QString::fromStdString(FormatFixed(*value, d.row->decimals));
+            else if (d.row->atTerminals && w->tooCloseToResonance)
+                text = QString::fromUtf8(kTooCloseShort.pick(language_()));
+        }
+        d.shown->SetValue(text);
+    }
+}
+
 void CAnalysisWindow::Refresh()
 {
     refreshPending_ = false;
     const CoilAnalysis analysis = AnalyseCoil(form_, settings_);
+    ShowWorking(analysis);
     const Language language = language_();
     const std::vector<AnalysisRow> figures = AnalysisRows(analysis);
     for (std::size_t i = 0; i < rows_.size(); ++i)
@@ -183,6 +251,9 @@ ValueDisplay* CAnalysisWindow::ValueNamed(const QString& accessibleName) const
     for (const Row& row : rows_)
         if (row.shown->accessibleName() == accessibleName)
             return row.shown;
+    for (const WorkingDisplay& d : workingRows_)
+        if (d.shown->accessibleName() == accessibleName)
+            return d.shown;
     return nullptr;
 }
 

@@ -46,6 +46,7 @@ public:
     QString WarningText() const;
     EntryField* PermittivityField() const { return permittivity_; }
     EntryField* StrayField() const { return stray_; }
+    EntryField* WorkingFrequencyField() const { return working_; }
     // The settings as read now (unusable ones as the analysis takes them: no figure from them).
     AnalysisSettings Settings() const;
     // Writes a stray capacitance into its field, as if typed.
@@ -53,16 +54,21 @@ public:
 
 private:
     struct Row;
+    struct WorkingDisplay;
+    void ShowWorking(const CoilAnalysis& analysis);
     void ReadSettings();
 
     const Form& form_;
     std::function<Language()> language_;
     std::vector<Row> rows_;
+    std::vector<WorkingDisplay> workingRows_;  // the coil at the working frequency
     std::vector<QLabel*> headings_;
     QLabel* permittivityLabel_ = nullptr;
     QLabel* strayLabel_ = nullptr;
     EntryField* permittivity_ = nullptr;
     EntryField* stray_ = nullptr;
+    QLabel* workingLabel_ = nullptr;
+    EntryField* working_ = nullptr;
     AnalysisSettings settings_;
     QLabel* warning_ = nullptr;
     bool refreshPending_ = false;

@@ -28,12 +28,22 @@ constexpr LocalText kHeaderTips[DesignTableModel::kColumns] = {
     {"Q realistico al centro geometrico della banda, o alla frequenza data: l'ordine della tabella",
      "Realistic Q at the band's geometric centre, or at the frequency given: the table's order"},
     {"Q realistico alla frequenza massima della banda", "Realistic Q at the band's highest frequency"},
-    {"Il Q migliore che questo supporto consente, 50\xC2\xB7" "D[cm]\xC2\xB7\xE2\x88\x9A" "f[MHz] (Medhurst 1947)",
-     "The best Q this former allows, 50\xC2\xB7" "D[cm]\xC2\xB7\xE2\x88\x9A" "f[MHz] (Medhurst 1947)"},
+    {"Il Q che Medhurst (1947) trov\xC3\xB2 per una bobina ben proporzionata, 50\xC2\xB7" "D[cm]\xC2\xB7\xE2\x88\x9A"
+     "f[MHz], con D il diametro medio (supporto pi\xC3\xB9 filo): un riferimento, non un limite",
+     "The Q Medhurst (1947) found a well-proportioned coil gives, 50\xC2\xB7" "D[cm]\xC2\xB7\xE2\x88\x9A"
+     "f[MHz], D the mean diameter (former plus wire): a reference, not a ceiling"},
     {"Frequenza di autorisonanza (Knight)", "Self-resonant frequency (Knight)"},
     {"Autorisonanza divisa per la frequenza pi\xC3\xB9 alta del lavoro", "Self-resonance over the job's highest frequency"},
     {"Lunghezza del filo, come nella finestra principale", "The wire's length, as in the main window"},
     {"Ci\xC3\xB2 che manca o va saputo", "What falls short or is worth knowing"},
+    {"Accostate, oppure un filo distanziatore del diametro dello spazio fra le spire smaltate avvolto insieme, o il "
+     "passo da filettare sul supporto",
+     "Close wound, or a spacer thread of the gap between the enamelled turns wound alongside, or the pitch to cut "
+     "in a threaded former"},
+    {"Condensatori fissi in serie al variabile e in parallelo alla coppia, arrotondati alla serie E scelta, e la banda "
+     "che coprono davvero",
+     "Fixed capacitors in series with the variable and across the pair, rounded to the chosen E series, and the band "
+     "they really cover"},
 };
 
 }  // namespace
@@ -54,7 +64,7 @@ void DesignTableModel::SetLanguage(Language language)
         emit dataChanged(index(0, 0), index(rowCount() - 1, kColumns - 1));
 }
 
-bool DesignTableModel::ColumnApplies(int column) const { return design_text::ColumnApplies(column, job_.kind); }
+bool DesignTableModel::ColumnApplies(int column) const { return design_text::ColumnShown(column, job_); }
 
 int DesignTableModel::rowCount(const QModelIndex& parent) const
 {
@@ -98,6 +108,10 @@ double DesignTableModel::SortValue(const CoilCandidate& c, int row, int column) 
         return c.resonanceMargin;
     case Column::kWireLength:
         return c.wireLength;
+    case Column::kWinding:
+        return c.closeWound ? 0 : c.pitch;
+    case Column::kSpread:
+        return c.spread ? c.spread->series : 0;
     default:
         return 0;
     }
@@ -116,8 +130,10 @@ QVariant DesignTableModel::data(const QModelIndex& index, int role) const
         return column == Column::kNotes ? QString::fromStdString(design_text::Cell(c, 0, column, job_, language_))
                                         : QVariant();
     case Qt::TextAlignmentRole:
-        return column == Column::kWire || column == Column::kNotes || column == Column::kSpacing ? int(Qt::AlignLeft | Qt::AlignVCenter)
-                                                                          : int(Qt::AlignRight | Qt::AlignVCenter);
+        return column == Column::kWire || column == Column::kNotes || column == Column::kSpacing ||
+                       column == Column::kWinding || column == Column::kSpread
+                   ? int(Qt::AlignLeft | Qt::AlignVCenter)
+                   : int(Qt::AlignRight | Qt::AlignVCenter);
     case kSortRole:
         if (column == Column::kWire || column == Column::kNotes)
             return column == Column::kWire ? QVariant(c.wire.diameter)
