@@ -3,6 +3,7 @@
 #include "graph_caption.h"
 #include "graph_draw.h"
 #include "qpainter_surface.h"
+#include "svg_surface.h"
 
 #include <QFile>
 #include <QFontMetrics>
@@ -10,7 +11,10 @@
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QSvgGenerator>
+
+#include <algorithm>
+#include <string>
+#include <vector>
 
 namespace coilab::graph {
 
@@ -86,22 +90,96 @@ QImage PaperImage(const Form& form, int mode, QSize size, Language language)
     return image;
 }
 
+namespace {
+
+// The caption's lines wrapped at word ends to `room` pixels in Arial of `pixels`.
+std::vector<std::string> Wrapped(const std::vector<std::string>& lines, int room, int pixels)
+{
+    std::vector<std::string> out;
+    for (const std::string& line : lines) {
+        std::string current;
+        std::size_t start = 0;
+        while (start <= line.size()) {
+            std::size_t end = line.find(' ', start);
+            if (end == std::string::npos)
+                end = line.size();
+            const std::string word = line.substr(start, end - start);
+            const std::string longer = current.empty() ? word : current + ' ' + word;
+            if (!current.empty() && ArialTextWidth(longer, pixels) > room) {
+                out.push_back(current);
+                current = word;
+            } else {
+                current = longer;
+            }
+            start = end + 1;
+        }
+        out.push_back(current);
+    }
+    return out;
+}
+
+}  // namespace
+
+// The graph as SVG through the program's own SVG surface, as the browser page
+// draws it: the screen's colours and fonts, or on paper white with the caption
+// above (in a font small enough for the longest line, down to a readable size,
+// then wrapped), as printing lays it out.
+std::string GraphSvg(const Form& form, const GraphState& state, int width, int height, const std::string& title,
+                     bool paper, Language language)
+{
+    if (!paper) {
+        SvgSurface svg(width, height, state.fonts);
+        svg.FillRect({0, 0, width, height}, kScreenColours.ground);
+        DrawGraph(svg, form, state.GraphMode, PlotArea(QRect(0, 0, width, height), state.margins), state.margins,
+                  kScreenColours);
+        return svg.Document(title);
+    }
+    const std::vector<std::string> caption = GraphCaption(form, state.GraphMode, language);
+    const int indent = std::max(8, width / 40);
+    const int room = std::max(1, width - 2 * indent);
+    int cell = std::max(8, height / 34);
+    const auto widest = [&](int c) {
+        int w = 0;
+        for (const std::string& line : caption)
+            w = std::max(w, ArialTextWidth(line, SvgFontPixels(c)));
+        return w;
+    };
+    while (cell > 8 && widest(cell) > room)
+        --cell;
+    const std::vector<std::string> lines = Wrapped(caption, room, SvgFontPixels(cell));
+
+    SvgSurface svg(width, height, GraphFonts{cell, cell});
+    svg.FillRect({0, 0, width, height}, kPaperColours.ground);
+    svg.SetTextColour({0, 0, 0});
+    svg.SetTransparentText(true);
+    svg.SelectFont(FontKind::Text);
+    int y = cell / 2;
+    for (const std::string& line : lines) {
+        svg.DrawTextAt(line, {indent, y});
+        y += cell;
+    }
+    const int band = static_cast<int>(lines.size()) * cell + cell;
+    const QRect graphArea(0, band, width, height - band);
+    const Margins margins = GraphMargins(graphArea.width(), graphArea.height());
+    GraphFonts fonts;
+    FitGraphFonts(form, margins,
+                  [](const std::string& text, int cellHeight) { return ArialTextWidth(text, SvgFontPixels(cellHeight)); },
+                  fonts);
+    svg.SetFonts(fonts);
+    DrawGraph(svg, form, state.GraphMode, PlotArea(graphArea, margins), margins, kPaperColours);
+    return svg.Document(title);
+}
+
 bool SaveGraphSvg(const QString& path, const Form& form, const GraphState& state, QSize size, const QString& title,
                   bool paper, Language language)
 {
-    QSvgGenerator svg;
-    svg.setFileName(path);
-    svg.setSize(size);
-    svg.setViewBox(QRect(QPoint(0, 0), size));
-    svg.setTitle(title);
-    QPainter painter;
-    if (!painter.begin(&svg))
+    const std::string svg =
+        GraphSvg(form, state, size.width(), size.height(), title.toStdString(), paper, language);
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
         return false;
-    if (paper)
-        PaintPaperGraph(painter, QRect(QPoint(0, 0), size), form, state.GraphMode, language);
-    else
-        PaintGraph(painter, QRect(QPoint(0, 0), size), form, state.GraphMode, state.margins, state.fonts);
-    return painter.end() && QFile(path).size() > 0;
+    const bool written = file.write(svg.data(), static_cast<qint64>(svg.size())) == static_cast<qint64>(svg.size());
+    return file.flush() && written && file.size() > 0;
 }
 
 bool PaintGraphPage(QPagedPaintDevice& device, const Form& form, int mode, Language language)

@@ -12,6 +12,8 @@
 #include <QRect>
 #include <QString>
 
+#include <string>
+
 class QPainter;
 class QPagedPaintDevice;
 
@@ -36,6 +38,10 @@ QImage PaperImage(const Form& form, int mode, QSize size, Language language);
 
 // The same as an SVG drawing of `size`, titled `title`, as on the screen or on
 // paper; false when the file cannot be written.
+// The graph as an SVG document (UTF-8) through the program's own SVG surface.
+std::string GraphSvg(const Form& form, const GraphState& state, int width, int height, const std::string& title,
+                     bool paper, Language language);
+
 bool SaveGraphSvg(const QString& path, const Form& form, const GraphState& state, QSize size, const QString& title,
                   bool paper = false, Language language = Language::Italian);
 

@@ -32,6 +32,9 @@ public:
     void DrawTextAt(const std::string& text, Point topLeft) override;
     int TextWidth(const std::string& text) override;
 
+    // The fonts of what is drawn next (a caption above the graph takes its own).
+    void SetFonts(const GraphFonts& fonts) { fonts_ = fonts; }
+
     // The whole document, titled `title` (UTF-8), which also names it for screen readers.
     std::string Document(const std::string& title) const;
 
