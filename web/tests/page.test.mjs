@@ -60,6 +60,8 @@ const CASES = [
   coilCase('400', '16', '0.2', '0', { cmax: '40', cmin: '4' }),
   coilCase('40', '20', '1', '0', { cmax: '50', cmin: '5', stray: '20' }),
   coilCase('12', '6.35', '0.8', '0.8', { cmax: '30', cmin: '3' }),
+  coilCase('25', '25', '1', '1', { frequency: '3500' }),
+  coilCase('2000', '20', '0.1', '0', { frequency: '1150' }),
   { fields: { 'turns.inductance': '143.68', 'coil.former': '30', 'coil.wire': '0.5', 'coil.spacing': '0' },
     command: 'turns', args: ['turns', '--inductance', '143.68', '--former', '30', '--wire', '0.5', '--spacing', '0'] },
   { fields: { 'turns.inductance': '10', 'coil.former': '25', 'coil.wire': '1', 'coil.spacing': '1' },
