@@ -107,7 +107,7 @@ void CheckDesignGiven(const std::set<std::string_view>& given, Language language
 
 // Each of the design's entries by the option that gives it.
 constexpr std::array<std::string_view, kDesignEntries> kEntryOptions{
-    "low", "high", "cmax", "cmin", "stray", "inductance", "frequency", "formers", "wires", "longest", "longest-wire"};
+    "low", "high", "cmax", "cmin", "stray", "margin", "inductance", "frequency", "formers", "wires", "longest", "longest-wire"};
 
 std::string OptionOf(DesignEntry entry) { return "--" + std::string(kEntryOptions[static_cast<std::size_t>(entry)]); }
 
@@ -134,6 +134,7 @@ DesignJob JobOf(const Inputs& in)
         job.capacitanceMax = in.Number("cmax");
         job.capacitanceMin = in.Number("cmin");
         job.stray = in.Number("stray");
+        job.margin = in.Number("margin") / 100;
     } else {
         job.kind = DesignJob::Kind::Inductance;
         job.inductance = in.Number("inductance");
@@ -178,6 +179,8 @@ void CheckDesignRow(const Inputs& in, Language language)
         Refuse(text::kHighNotAbove, language, {ExactText(job.highestKhz), ExactText(job.lowestKhz)});
     case DesignFault::CapacitorUpsideDown:
         Refuse(text::kCminNotBelow, language, {ExactText(job.capacitanceMin), ExactText(job.capacitanceMax)});
+    case DesignFault::MarginTooWide:
+        Refuse(text::kMarginTooWide, language, {ExactText(in.Number("margin"))});
     case DesignFault::NothingListed:
         Refuse(text::kListsNothing, language, {option, in.Text(kEntryOptions[static_cast<std::size_t>(p.entry)])});
     case DesignFault::TooMany: {
@@ -273,7 +276,6 @@ Result RunDesign(const Inputs& in, Language language)
     DesignJob job = JobOf(in);
     const bool band = job.kind == DesignJob::Kind::Band;
     if (band) {
-        job.margin = in.Number("margin") / 100;
         job.preferred = in.Text("series") == "E24" ? PreferredSeries::E24 : PreferredSeries::E12;
     }
     const DesignStock stock =

@@ -58,6 +58,7 @@ inline constexpr LocalText kNotAChoice{"%1: \"%2\" non \xC3\xA8 uno fra %3", "%1
 
 // the design's job and stock
 inline constexpr LocalText kHighNotAbove{"--high: \"%1\" deve superare --low (%2)", "--high: \"%1\" must be above --low (%2)"};
+inline constexpr LocalText kMarginTooWide{"--margin: \"%1\" deve stare sotto 50", "--margin: \"%1\" must be under 50"};
 inline constexpr LocalText kCminNotBelow{"--cmin: \"%1\" deve stare sotto --cmax (%2)",
                                          "--cmin: \"%1\" must be below --cmax (%2)"};
 inline constexpr LocalText kNoJob{"design: serve una banda (--low, --high, --cmax, --cmin) o --inductance con --frequency",

@@ -900,6 +900,12 @@ private slots:
         QTest::newRow("band upside down") << "design --low 530 --high 500 --cmax 365 --cmin 12 --formers 40 "
                                              "--wires 0.5 --longest 100"
                                           << R"(--high: "500" must be above --low)";
+        QTest::newRow("margin of a half") << "design --low 530 --high 1700 --cmax 365 --cmin 12 --formers 40 "
+                                            "--wires 0.5 --longest 100 --margin 50"
+                                         << R"(--margin: "50" must be under 50)";
+        QTest::newRow("negative margin") << "design --low 530 --high 1700 --cmax 365 --cmin 12 --formers 40 "
+                                            "--wires 0.5 --longest 100 --margin -1"
+                                         << R"(--margin: "-1")";
         QTest::newRow("two jobs") << "design --low 530 --inductance 10 --formers 40 --wires 0.5 --longest 100"
                                   << "not both";
         QTest::newRow("enamel") << "design --inductance 10 --frequency 7000 --formers 40 --wires 0.5 --longest 100 "

@@ -3,6 +3,7 @@
 // (the broadcast band 530-1700 kHz with a 365 pF capacitor, a band no
 // capacitor covers, an inductance at a frequency).
 #include "design/coil_design.h"
+#include "design/design_checks.h"
 #include "numbers/number_text.h"
 #include "physics/solenoid.h"
 #include "design/stock_text.h"
@@ -374,6 +375,77 @@ private slots:
         QVERIFY(tight);
         job.margin = 0.5;
         QCOMPARE(int(DesignCoils(job, Stock("AWG 26")).status), int(DesignOutcome::Status::BadJob));
+    }
+
+    // The margin is the band's entry, 0 to under a half, checked with the job's other rules
+    // (an inductance at a frequency has none).
+    void marginChecked_data()
+    {
+        QTest::addColumn<double>("margin");
+        QTest::addColumn<bool>("band");
+        QTest::addColumn<int>("fault");  // -1: none
+        QTest::newRow("none") << 0.0 << true << -1;
+        QTest::newRow("just under a half") << 0.499 << true << -1;
+        QTest::newRow("a half") << 0.5 << true << int(DesignFault::MarginTooWide);
+        QTest::newRow("more") << 0.7 << true << int(DesignFault::MarginTooWide);
+        QTest::newRow("negative") << -0.01 << true << int(DesignFault::OutOfBound);
+        QTest::newRow("not a number") << std::nan("") << true << int(DesignFault::OutOfBound);
+        QTest::newRow("an inductance has none") << 0.7 << false << -1;
+    }
+    void marginChecked()
+    {
+        QFETCH(double, margin);
+        QFETCH(bool, band);
+        QFETCH(int, fault);
+        DesignJob job = BroadcastBand();
+        if (!band) {
+            job.kind = DesignJob::Kind::Inductance;
+            job.inductance = 5;
+            job.frequencyKhz = 14000;
+        }
+        job.margin = margin;
+        const std::vector<DesignProblem> problems = JobProblems(job);
+        if (fault < 0) {
+            QVERIFY(problems.empty());
+            return;
+        }
+        QCOMPARE(problems.size(), std::size_t(1));
+        QCOMPARE(int(problems[0].entry), int(DesignEntry::Margin));
+        QCOMPARE(int(problems[0].fault), fault);
+        QCOMPARE(int(DesignCoils(job, Stock("AWG 26")).status), int(DesignOutcome::Status::BadJob));
+    }
+
+    // Spreading is offered, before any search, to a band that uses under a quarter of the
+    // swing: 40 m on 5-50 pF with 20 pF of stray uses 12.5 %, the broadcast band nearly all.
+    void spreadSuggested_data()
+    {
+        QTest::addColumn<double>("lowest");
+        QTest::addColumn<double>("highest");
+        QTest::addColumn<double>("margin");
+        QTest::addColumn<bool>("suggested");
+        QTest::newRow("40 m, 12.5 %") << 7000.0 << 7300.0 << 0.02 << true;
+        QTest::newRow("5900-7450 kHz, 58 %") << 5900.0 << 7450.0 << 0.02 << false;
+        QTest::newRow("a job with a fault") << 7000.0 << 7300.0 << 0.5 << false;
+    }
+    void spreadSuggested()
+    {
+        QFETCH(double, lowest);
+        QFETCH(double, highest);
+        QFETCH(double, margin);
+        QFETCH(bool, suggested);
+        DesignJob job;
+        job.lowestKhz = lowest;
+        job.highestKhz = highest;
+        job.capacitanceMax = 50;
+        job.capacitanceMin = 5;
+        job.stray = 20;
+        job.margin = margin;
+        QCOMPARE(SpreadSuggested(job), suggested);
+        QCOMPARE(SpreadSuggested(BroadcastBand()), false);
+        job.kind = DesignJob::Kind::Inductance;
+        job.inductance = 5;
+        job.frequencyKhz = 7000;
+        QCOMPARE(SpreadSuggested(job), false);
     }
 
     // The 40 m job: 7.0-7.3 MHz with 5-50 pF and 20 pF of stray on a 20 mm former with 1 mm

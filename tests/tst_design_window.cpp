@@ -12,6 +12,7 @@
 #include "ui/widgets/value_display.h"
 
 #include <QAccessible>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -73,6 +74,13 @@ void TypeTheBroadcastExample(ui::CDesignWindow& w)
 }
 
 using Col = ui::DesignTableModel::Column;
+
+// The name a screen reader gives the series' list: its label's, through the label relation.
+QString SeriesLabel(ui::CDesignWindow& w)
+{
+    const auto labels = QAccessible::queryAccessibleInterface(w.SeriesChoice())->relations(QAccessible::Label);
+    return labels.isEmpty() ? QString() : labels.first().first->text(QAccessible::Name);
+}
 
 }  // namespace
 
@@ -182,6 +190,10 @@ private slots:
                                           << QString::fromUtf8("Letto come -3: la capacità parassita va da 0 pF in su");
         QTest::newRow("the top below the bottom") << DesignEntry::Highest << "500" << "La frequenza massima deve superare la minima";
         QTest::newRow("C min above C max") << DesignEntry::CapacitanceMin << "400" << "C min deve stare sotto C max";
+        QTest::newRow("a margin of a half") << DesignEntry::Margin << "50"
+                                            << "Letto come 50: il margine va da 0 a meno di 50 %";
+        QTest::newRow("a negative margin") << DesignEntry::Margin << "-1"
+                                           << "Letto come -1: il margine va da 0 a meno di 50 %";
     }
     void badEntries()
     {
@@ -198,6 +210,143 @@ private slots:
         // read in part, said, and used
         const bool usable = field == DesignEntry::Wires || field == DesignEntry::LongestWinding || typed == "32,5";
         QCOMPARE(w.OutcomeText().startsWith(QStringLiteral("Correggi i campi segnati")), !usable);
+    }
+
+    // "Spread over the dial" follows the band until the user sets it: the 40 m job
+    // (7000-7300 kHz on 5-50 pF with 20 pF of stray) uses under a quarter of the swing
+    // and turns it on, with the bandspread column; the broadcast band uses nearly all
+    // of it and leaves it off.
+    void spreadFollowsTheBand_data()
+    {
+        QTest::addColumn<QStringList>("job");  // lowest, highest, C max, C min, stray, formers, wires
+        QTest::addColumn<bool>("spread");
+        QTest::newRow("40 m") << QStringList{"7000", "7300", "50", "5", "20", "20", "1"} << true;
+        QTest::newRow("broadcast") << QStringList{"530", "1700", "365", "12", "10", "40, 50", "AWG 24-30"} << false;
+    }
+    void spreadFollowsTheBand()
+    {
+        QFETCH(QStringList, job);
+        QFETCH(bool, spread);
+        DialogFixture f;
+        ui::CDesignWindow& w = OpenFromTheMenu(f);
+        QVERIFY(!w.SpreadChoice()->isChecked());  // the broadcast example the window opens with
+        const DesignEntry entries[] = {DesignEntry::Lowest,         DesignEntry::Highest, DesignEntry::CapacitanceMax,
+                                       DesignEntry::CapacitanceMin, DesignEntry::Stray,   DesignEntry::Formers,
+                                       DesignEntry::Wires};
+        for (int i = 0; i < job.size(); ++i)
+            Retype(w.Field(entries[i]), job[i]);
+        QCOMPARE(w.SpreadChoice()->isChecked(), spread);
+        QCOMPARE(w.Job()->spread, spread);
+        SEARCH(w);
+        QVERIFY(w.Table()->model()->rowCount() > 0);
+        QCOMPARE(w.Table()->isColumnHidden(Col::kSpread), !spread);
+        // set by hand, it stays as set whatever the band
+        w.SpreadChoice()->setFocus();
+        QTest::keyClick(w.SpreadChoice(), Qt::Key_Space);
+        QCOMPARE(w.SpreadChoice()->isChecked(), !spread);
+        Retype(w.Field(DesignEntry::Highest), spread ? QStringLiteral("7350") : QStringLiteral("1600"));
+        QCOMPARE(w.SpreadChoice()->isChecked(), !spread);
+        QCOMPARE(w.Job()->spread, !spread);
+        SEARCH(w);
+        QCOMPARE(w.Table()->isColumnHidden(Col::kSpread), spread);
+        // an inductance has no dial: the choice and the series wait for a band
+        w.InductanceJob()->click();
+        QVERIFY(!w.SpreadChoice()->isEnabled() && !w.SeriesChoice()->isEnabled());
+    }
+
+    // The series the fixed capacitors are rounded to: every value in the 40 m job's
+    // bandspread cells is a member of the series chosen (IEC 60063's E12 and E24).
+    void seriesRoundsTheCapacitors_data()
+    {
+        QTest::addColumn<int>("series");
+        QTest::addColumn<QStringList>("members");  // the mantissas, times any power of ten
+        QTest::addColumn<bool>("beyondE12");       // some value E12 does not have
+        QTest::newRow("E12") << 0
+                             << QStringList{"1.0", "1.2", "1.5", "1.8", "2.2", "2.7", "3.3", "3.9", "4.7", "5.6", "6.8",
+                                            "8.2"}
+                             << false;
+        QTest::newRow("E24") << 1
+                             << QStringList{"1.0", "1.1", "1.2", "1.3", "1.5", "1.6", "1.8", "2.0", "2.2", "2.4", "2.7",
+                                            "3.0", "3.3", "3.6", "3.9", "4.3", "4.7", "5.1", "5.6", "6.2", "6.8", "7.5",
+                                            "8.2", "9.1"}
+                             << true;
+    }
+    void seriesRoundsTheCapacitors()
+    {
+        QFETCH(int, series);
+        QFETCH(QStringList, members);
+        QFETCH(bool, beyondE12);
+        const QStringList kOnlyE24{"1.1", "1.3", "1.6", "2.0", "2.4", "3.0", "3.6", "4.3", "5.1", "6.2", "7.5", "9.1"};
+        DialogFixture f;
+        ui::CDesignWindow& w = OpenFromTheMenu(f);
+        QCOMPARE(w.SeriesChoice()->currentText(), QStringLiteral("E12"));
+        for (auto [entry, text] : {std::pair{DesignEntry::Lowest, "7000"}, {DesignEntry::Highest, "7300"},
+                                   {DesignEntry::CapacitanceMax, "50"}, {DesignEntry::CapacitanceMin, "5"},
+                                   {DesignEntry::Stray, "20"}, {DesignEntry::Formers, "20"},
+                                   {DesignEntry::Wires, "1"}})
+            Retype(w.Field(entry), QString::fromLatin1(text));
+        w.SeriesChoice()->setCurrentIndex(series);
+        QCOMPARE(w.Job()->preferred, series == 1 ? PreferredSeries::E24 : PreferredSeries::E12);
+        SEARCH(w);
+        QVERIFY(w.Table()->model()->rowCount() > 0);
+        int rounded = 0;
+        bool outsideE12 = false;
+        for (int row = 0; row < w.Table()->model()->rowCount(); ++row) {
+            // "5.6 / 3.3 -> ...": the series capacitor, then the parallel one when there is one
+            const QString cell = Cell(w, row, Col::kSpread);
+            if (!cell.contains(QString::fromUtf8(" → ")))
+                continue;  // a parallel capacitor below nothing, said in words
+            const QStringList values = cell.section(QString::fromUtf8(" → "), 0, 0).split(QStringLiteral(" / "));
+            QCOMPARE(values.size(), 2);
+            ++rounded;
+            for (const QString& v : values) {
+                bool number = false;
+                double value = v.trimmed().toDouble(&number);
+                QVERIFY2(number && value > 0, qPrintable(cell));
+                while (value >= 10)
+                    value /= 10;
+                while (value < 1)
+                    value *= 10;
+                const QString mantissa = QString::number(value, 'f', 1);
+                QVERIFY2(members.contains(mantissa), qPrintable(cell));
+                outsideE12 |= kOnlyE24.contains(mantissa);
+            }
+        }
+        QVERIFY(rounded > 0);
+        QCOMPARE(outsideE12, beyondE12);
+    }
+
+    // The margin reaches the job as a share and the ranking's note says it; each row
+    // reaches that far beyond both ends of the band.
+    void marginInTheJob_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<double>("share");
+        QTest::addColumn<QString>("said");
+        QTest::newRow("as it opens") << QString() << 0.02 << "con un margine del 2 %";
+        QTest::newRow("none") << "0" << 0.0 << "con un margine del 0 %";
+        QTest::newRow("5 %") << "5" << 0.05 << "con un margine del 5 %";
+    }
+    void marginInTheJob()
+    {
+        QFETCH(QString, typed);
+        QFETCH(double, share);
+        QFETCH(QString, said);
+        DialogFixture f;
+        ui::CDesignWindow& w = OpenFromTheMenu(f);
+        QCOMPARE(w.Field(DesignEntry::Margin)->text(), QStringLiteral("2"));
+        if (!typed.isEmpty())
+            Retype(w.Field(DesignEntry::Margin), typed);
+        QCOMPARE(w.Job()->margin, share);
+        SEARCH(w);
+        QVERIFY2(w.OutcomeText().contains(QStringLiteral("Ordinate per Q realistico a 949.2 kHz")), qPrintable(w.OutcomeText()));
+        QVERIFY2(w.OutcomeText().contains(said), qPrintable(w.OutcomeText()));
+        for (int row = 0; row < w.Table()->model()->rowCount(); ++row) {
+            const QStringList band = Cell(w, row, Col::kBand).split(QString::fromUtf8(" – "));
+            QVERIFY2(band.size() == 2 && band[0].toDouble() <= 530 * (1 - share) + 0.05 &&
+                         band[1].toDouble() >= 1700 * (1 + share) - 0.05,
+                     qPrintable(Cell(w, row, Col::kBand)));
+        }
     }
 
     // The table copies as text for a spreadsheet: a header, then the rows as on show.
@@ -258,6 +407,11 @@ private slots:
         QCOMPARE(outcome->textInterface()->text(0, outcome->textInterface()->characterCount()), w.OutcomeText());
         QCOMPARE(QAccessible::queryAccessibleInterface(w.Field(DesignEntry::Stray))->text(QAccessible::Name),
                  QString::fromUtf8("Capacità parassita [pF]"));
+        QCOMPARE(QAccessible::queryAccessibleInterface(w.Field(DesignEntry::Margin))->text(QAccessible::Name),
+                 QStringLiteral("Margine agli estremi [%]"));
+        QCOMPARE(QAccessible::queryAccessibleInterface(w.SpreadChoice())->text(QAccessible::Name),
+                 QStringLiteral("Allarga sulla scala"));
+        QCOMPARE(SeriesLabel(w), QStringLiteral("Serie dei valori dei condensatori fissi"));
         // the table's cells read as shown
         QAccessibleInterface* table = QAccessible::queryAccessibleInterface(w.Table());
         QCOMPARE(table->text(QAccessible::Name), QStringLiteral("Bobine da avvolgere"));
@@ -268,6 +422,11 @@ private slots:
         QCOMPARE(window->text(QAccessible::Name), QStringLiteral("Coilab - Design"));
         QCOMPARE(QAccessible::queryAccessibleInterface(w.Field(DesignEntry::Stray))->text(QAccessible::Name),
                  QStringLiteral("Stray capacitance [pF]"));
+        QCOMPARE(QAccessible::queryAccessibleInterface(w.Field(DesignEntry::Margin))->text(QAccessible::Name),
+                 QStringLiteral("Margin at the ends [%]"));
+        QCOMPARE(QAccessible::queryAccessibleInterface(w.SpreadChoice())->text(QAccessible::Name),
+                 QStringLiteral("Spread over the dial"));
+        QCOMPARE(SeriesLabel(w), QStringLiteral("Fixed capacitors' series of values"));
         QCOMPARE(w.Table()->model()->headerData(Col::kQCentre, Qt::Horizontal).toString(), QStringLiteral("Q at centre"));
         QVERIFY(w.OutcomeText().startsWith(QStringLiteral("The band 530")));
     }

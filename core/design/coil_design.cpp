@@ -446,11 +446,19 @@ std::vector<double> PitchesFor(double bareDiameter, double overallDiameter)
     return pitches;
 }
 
+bool SpreadSuggested(const DesignJob& job)
+{
+    if (job.kind != DesignJob::Kind::Band || !JobProblems(job).empty())
+        return false;
+    const std::optional<double> share =
+        DialShare(job.lowestKhz, job.highestKhz, job.capacitanceMin, job.capacitanceMax, job.stray);
+    return share && *share < kSpreadBelowShare;
+}
+
 DesignOutcome DesignCoils(const DesignJob& job, const DesignStock& stock, const DesignProgress& progress)
 {
     DesignOutcome out;
-    const bool marginReadable = job.margin >= 0 && job.margin < 0.5;  // a share of the band at each end
-    if (!JobProblems(job).empty() || !marginReadable)
+    if (!JobProblems(job).empty())
         return out;
     if (!StockProblems(stock).empty()) {
         out.status = DesignOutcome::Status::NoStock;
@@ -468,7 +476,7 @@ DesignOutcome DesignCoils(const DesignJob& job, const DesignStock& stock, const 
         out.centreKhz = std::sqrt(job.lowestKhz * job.highestKhz);
         out.margin = job.margin;
         out.dialShare = DialShare(job.lowestKhz, job.highestKhz, job.capacitanceMin, job.capacitanceMax, job.stray);
-        out.spreadSuggested = out.dialShare && *out.dialShare < kSpreadBelowShare;
+        out.spreadSuggested = SpreadSuggested(job);
     } else {
         out.centreKhz = job.frequencyKhz;
     }

@@ -117,6 +117,11 @@ using DesignProgress = std::function<bool(double)>;
 
 DesignOutcome DesignCoils(const DesignJob& job, const DesignStock& stock, const DesignProgress& progress = {});
 
+// Whether spreading the band over the dial is worth offering: a band job with
+// no fault whose band uses under kSpreadBelowShare of the capacitor's swing.
+// Known before any search, so a face can set its choice as the band is typed.
+bool SpreadSuggested(const DesignJob& job);
+
 // The pitches tried for a wire (mm): close wound at its overall diameter, and
 // the wire's diameter over 0.8, 0.7, 0.6 and 0.5 where they are wider, the
 // pitches the shape rules give the most Q. The coils that get closest to a

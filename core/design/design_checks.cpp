@@ -4,7 +4,10 @@
 
 namespace coilab {
 
-EntryBound BoundOf(DesignEntry entry) { return entry == DesignEntry::Stray ? EntryBound::AtLeast : EntryBound::Above; }
+EntryBound BoundOf(DesignEntry entry)
+{
+    return entry == DesignEntry::Stray || entry == DesignEntry::Margin ? EntryBound::AtLeast : EntryBound::Above;
+}
 
 bool WithinBound(DesignEntry entry, double value)
 {
@@ -19,6 +22,7 @@ bool EntryApplies(DesignEntry entry, DesignJob::Kind kind)
     case DesignEntry::CapacitanceMax:
     case DesignEntry::CapacitanceMin:
     case DesignEntry::Stray:
+    case DesignEntry::Margin:
         return kind == DesignJob::Kind::Band;
     case DesignEntry::Inductance:
     case DesignEntry::Frequency:
@@ -51,6 +55,8 @@ std::vector<DesignProblem> JobProblems(const DesignJob& job)
     const bool cMax = bound(DesignEntry::CapacitanceMax, job.capacitanceMax);
     const bool cMin = bound(DesignEntry::CapacitanceMin, job.capacitanceMin);
     bound(DesignEntry::Stray, job.stray);
+    if (bound(DesignEntry::Margin, job.margin) && !(job.margin < kMarginBelow))
+        problems.push_back({DesignEntry::Margin, DesignFault::MarginTooWide});
     if (lowest && highest && !(job.highestKhz > job.lowestKhz))
         problems.push_back({DesignEntry::Highest, DesignFault::HighestNotAbove});
     if (cMax && cMin && !(job.capacitanceMin < job.capacitanceMax))

@@ -18,6 +18,7 @@ enum class DesignEntry {
     CapacitanceMax,  // pF, band
     CapacitanceMin,  // pF, band
     Stray,           // pF, band
+    Margin,          // %, band: how far beyond both ends each coil must reach
     Inductance,      // uH, inductance job
     Frequency,       // kHz, inductance job
     Formers,         // the stock: the formers' diameters
@@ -25,7 +26,7 @@ enum class DesignEntry {
     LongestWinding,  //            mm
     LongestWire,     //            m, optional
 };
-inline constexpr int kDesignEntries = 11;
+inline constexpr int kDesignEntries = 12;
 
 // The most formers, and the most wires, one search takes: 200 of each are
 // 40,000 pairs, searched in seconds; ten thousand formers would take minutes
@@ -35,7 +36,11 @@ inline constexpr std::size_t kMostWires = 200;
 
 enum class EntryBound { Above, AtLeast };  // the value above 0, or 0 and more
 
-// Where a number of the entry must lie: the stray may be 0, nothing else.
+// The margin is a share of the band at each end, 0 to under a half: at a half
+// the band stretched by it would start at nothing.
+inline constexpr double kMarginBelow = 0.5;
+
+// Where a number of the entry must lie: the stray and the margin may be 0, nothing else.
 EntryBound BoundOf(DesignEntry entry);
 bool WithinBound(DesignEntry entry, double value);
 // Whether the entry belongs to a job of this kind (the stock's to both).
@@ -45,6 +50,7 @@ enum class DesignFault {
     OutOfBound,           // not finite, or not within BoundOf
     HighestNotAbove,      // the band's top not above its bottom (on Highest)
     CapacitorUpsideDown,  // C min not below C max (on CapacitanceMin)
+    MarginTooWide,        // the margin not under kMarginBelow (on Margin)
     NothingListed,        // no former or no wire
     TooMany,              // above kMostFormers or kMostWires
 };

@@ -1,6 +1,7 @@
 #include "design_inputs.h"
 
 #include "design/design_summary.h"
+#include "design/design_texts.h"
 #include "design/stock_text.h"
 #include "numbers/number_text.h"
 #include "present/fill.h"
@@ -35,6 +36,7 @@ constexpr PerEntry<DesignEntryText> kEntryTexts{{
       "25 pF."},
      EntryPlace::Band,
      false},
+    {design_text::kMarginLabel, design_text::kMarginHint, EntryPlace::Band, false},
     {{"Induttanza  [\xC2\xB5H]", "Inductance  [\xC2\xB5H]"}, {"", ""}, EntryPlace::Inductance, false},
     {{"Frequenza di lavoro  [kHz]", "Operating frequency  [kHz]"}, {"", ""}, EntryPlace::Inductance, false},
     {{"Diametri dei supporti  [mm]", "Former diameters  [mm]"},
@@ -56,7 +58,7 @@ constexpr PerEntry<DesignEntryText> kEntryTexts{{
 }};
 
 // the broadcast example the window opens with (the stray: the engine's own default)
-constexpr PerEntry<const char*> kInitialTexts{"530", "1700", "365", "12", nullptr, "", "", "40, 50", "AWG 24-30", "100", ""};
+constexpr PerEntry<const char*> kInitialTexts{"530", "1700", "365", "12", nullptr, nullptr, "", "", "40, 50", "AWG 24-30", "100", ""};
 
 constexpr LocalText kFrequencyRange{"Letto come %1: la frequenza deve essere sopra 0",
                                     "Read as %1: the frequency must be above 0"};
@@ -66,9 +68,11 @@ constexpr LocalText kInductanceRange{"Letto come %1: l'induttanza deve essere so
                                      "Read as %1: the inductance must be above 0"};
 constexpr LocalText kLengthRange{"Letto come %1: la lunghezza deve essere sopra 0",
                                  "Read as %1: the length must be above 0"};
-constexpr PerEntry<const LocalText*> kRanges{&kFrequencyRange, &kFrequencyRange, &kCapacitanceRange, &kCapacitanceRange,
-                                             &kStrayRange,     &kInductanceRange, &kFrequencyRange,  nullptr,
-                                             nullptr,          &kLengthRange,    &kLengthRange};
+constexpr LocalText kMarginRange{"Letto come %1: il margine va da 0 a meno di 50 %",
+                                 "Read as %1: the margin is 0 to under 50 %"};
+constexpr PerEntry<const LocalText*> kRanges{&kFrequencyRange,  &kFrequencyRange, &kCapacitanceRange, &kCapacitanceRange,
+                                             &kStrayRange,      &kMarginRange,    &kInductanceRange,  &kFrequencyRange,
+                                             nullptr,           nullptr,          &kLengthRange,      &kLengthRange};
 constexpr LocalText kHighestNotAbove{"La frequenza massima deve superare la minima",
                                      "The highest frequency must be above the lowest"};
 constexpr LocalText kCapacitorUpsideDown{"C min deve stare sotto C max", "Lo C must be below Hi C"};
@@ -127,6 +131,8 @@ QString InitialText(DesignEntry entry)
 {
     if (entry == DesignEntry::Stray)
         return QString::fromStdString(FormatShortest(kDefaultStray));
+    if (entry == DesignEntry::Margin)  // the engine's own, as a percentage
+        return QString::fromStdString(FormatShortest(DesignJob{}.margin * 100));
     return QString::fromLatin1(kInitialTexts[Index(entry)]);
 }
 
@@ -148,6 +154,9 @@ DesignReading ReadDesignInputs(const PerEntry<QString>& texts, DesignJob::Kind k
     number(DesignEntry::CapacitanceMax, job.capacitanceMax);
     number(DesignEntry::CapacitanceMin, job.capacitanceMin);
     number(DesignEntry::Stray, job.stray);
+    double marginPercent = job.margin * 100;
+    number(DesignEntry::Margin, marginPercent);
+    job.margin = marginPercent / 100;
     number(DesignEntry::Inductance, job.inductance);
     number(DesignEntry::Frequency, job.frequencyKhz);
 
@@ -189,6 +198,9 @@ DesignReading ReadDesignInputs(const PerEntry<QString>& texts, DesignJob::Kind k
             case DesignFault::CapacitorUpsideDown:
                 note = Pick(kCapacitorUpsideDown, language);
                 break;
+            case DesignFault::MarginTooWide:
+                note = Pick(kMarginRange, language).arg(QString::fromStdString(FormatShortest(marginPercent)));
+                break;
             case DesignFault::TooMany:
                 note = p.entry == DesignEntry::Formers
                            ? Pick(kTooManyFormers, language).arg(stock.formers.size()).arg(kMostFormers)
@@ -214,6 +226,8 @@ QString OutcomeSentence(const std::optional<DesignOutcome>& outcome, const Desig
     QStringList text;
     for (const std::string& sentence : design_text::Summary(*outcome, job, language))
         text << QString::fromStdString(sentence);
+    if (!outcome->candidates.empty())  // what the order of the rows means
+        text << QString::fromStdString(design_text::RankingNote(job, *outcome, language));
     return text.join(' ');
 }
 

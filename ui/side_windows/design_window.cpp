@@ -2,11 +2,13 @@
 
 #include "language.h"
 #include "design_table.h"
+#include "design/design_texts.h"
 #include "present/fill.h"
 #include "ui/widgets/entry_field.h"
 #include "ui/widgets/value_display.h"
 
 #include <QButtonGroup>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -40,6 +42,8 @@ constexpr LocalText kEnamel{"Smalto", "Enamel"};
 constexpr LocalText kEnamelHint{"Il passo pi\xC3\xB9 stretto \xC3\xA8 il diametro esterno del filo smaltato.",
                                 "The closest pitch is the enamelled wire's overall diameter."};
 constexpr LocalText kEnamels[3] = {{"nudo", "bare"}, {"grado 1", "grade 1"}, {"grado 2", "grade 2"}};
+constexpr LocalText kSeriesName{"Serie dei valori dei condensatori fissi", "Fixed capacitors' series of values"};
+constexpr const char* kSeries[] = {"E12", "E24"};  // in PreferredSeries' order
 constexpr LocalText kUse{"Usa nella finestra principale", "Use in the main window"};
 constexpr LocalText kCopy{"Copia la tabella", "Copy the table"};
 constexpr LocalText kOutcomeName{"Esito", "Outcome"};
@@ -109,6 +113,22 @@ void CDesignWindow::BuildJobBox(QVBoxLayout* layout)
         grid->addWidget(labels_[Index(entry)], line, column);
         grid->addWidget(edit, line++, column + 1);
     }
+    // under the band: spread it over the dial, with the fixed capacitors' series
+    spread_ = new QCheckBox(jobBox_);
+    seriesLabel_ = new QLabel(jobBox_);
+    series_ = new QComboBox(jobBox_);
+    for (const char* name : kSeries)
+        series_->addItem(QString::fromLatin1(name));
+    series_->setCurrentIndex(static_cast<int>(DesignJob{}.preferred));
+    seriesLabel_->setBuddy(series_);  // a screen reader on Linux names a list by its label
+    grid->addWidget(spread_, bandLine++, 0, 1, 2);
+    grid->addWidget(seriesLabel_, bandLine, 0);
+    grid->addWidget(series_, bandLine++, 1);
+    connect(spread_, &QCheckBox::clicked, this, [this] {
+        spreadChosen_ = true;
+        InputsChanged();
+    });
+    connect(series_, &QComboBox::currentIndexChanged, this, &CDesignWindow::InputsChanged);
     connect(jobKind_, &QButtonGroup::buttonToggled, this, [this](QAbstractButton*, bool on) {
         if (on)
             InputsChanged();
@@ -244,6 +264,12 @@ void CDesignWindow::Relabel()
         edits_[static_cast<std::size_t>(i)]->setAccessibleName(labels_[static_cast<std::size_t>(i)]->text().simplified());
         edits_[static_cast<std::size_t>(i)]->SetHint(QString::fromUtf8(text.hint.pick(language)));
     }
+    spread_->setText(QString::fromUtf8(design_text::kSpreadChoice.pick(language)));
+    spread_->setAccessibleName(spread_->text());
+    spread_->setToolTip(QString::fromUtf8(design_text::kSpreadHint.pick(language)));
+    seriesLabel_->setText(QString::fromUtf8(kSeriesName.pick(language)));
+    series_->setAccessibleName(seriesLabel_->text());
+    series_->setToolTip(QString::fromUtf8(design_text::kSpreadHint.pick(language)));
     enamelLabel_->setText(QString::fromUtf8(kEnamel.pick(language)));
     enamel_->setAccessibleName(enamelLabel_->text());
     enamel_->setToolTip(QString::fromUtf8(kEnamelHint.pick(language)));
@@ -275,7 +301,18 @@ void CDesignWindow::ReadInputs()
         edits_[i]->SetNote(NoteKind::ReadAs, r.readAs[i]);
         edits_[i]->SetNote(NoteKind::Input, r.input[i]);
     }
+    // spreading is the band's; on by itself while the band uses little of the swing, until chosen
+    const bool band = kind == DesignJob::Kind::Band;
+    spread_->setEnabled(band);
+    series_->setEnabled(band);
+    seriesLabel_->setEnabled(band);
     job_ = r.job;
+    if (job_) {
+        if (!spreadChosen_ && band)
+            spread_->setChecked(SpreadSuggested(*job_));
+        job_->spread = band && spread_->isChecked();
+        job_->preferred = static_cast<PreferredSeries>(series_->currentIndex());
+    }
     stock_ = r.stock;
 }
 

@@ -21,6 +21,7 @@
 #include <memory>
 
 class QButtonGroup;
+class QCheckBox;
 class QComboBox;
 class QGroupBox;
 class QLabel;
@@ -58,6 +59,8 @@ public:
     EntryField* Field(DesignEntry entry) const { return edits_[Index(entry)]; }
     QRadioButton* InductanceJob() const { return inductanceJob_; }
     QComboBox* EnamelChoice() const { return enamel_; }
+    QCheckBox* SpreadChoice() const { return spread_; }
+    QComboBox* SeriesChoice() const { return series_; }
     QString OutcomeText() const;
     QTableView* Table() const { return table_; }
     const DesignTableModel& Model() const { return *model_; }
@@ -107,6 +110,10 @@ private:
     QButtonGroup* jobKind_ = nullptr;
     QLabel* enamelLabel_ = nullptr;
     QComboBox* enamel_ = nullptr;
+    QCheckBox* spread_ = nullptr;
+    QLabel* seriesLabel_ = nullptr;
+    QComboBox* series_ = nullptr;
+    bool spreadChosen_ = false;  // the user set it: it no longer follows the band's share of the dial
     ValueDisplay* outcome_ = nullptr;
     QProgressBar* progress_ = nullptr;
     QTableView* table_ = nullptr;
