@@ -55,7 +55,7 @@ const CASES = [
   coilCase('200', '60', '0.25', '0', { cmax: '500', cmin: '20', stray: '15' }),
   coilCase('15', '8', '0.5', '1'),
   coilCase('75', '25', '0.4', '0.1', { cmax: '250', cmin: '8', stray: '3', permittivity: '3.5' }),
-  coilCase('100', '30', '0.5', '-0.1'),
+  coilCase('100', '30', '0.5', '0.05'),
   coilCase('3', '100', '3', '10', { cmax: '1000', cmin: '100' }),
   coilCase('400', '16', '0.2', '0', { cmax: '40', cmin: '4' }),
   coilCase('40', '20', '1', '0', { cmax: '50', cmin: '5', stray: '20' }),
