@@ -201,7 +201,7 @@ test('bad input shows coilab-calc\'s message beside its field and keeps the othe
   assert.equal(message, '--wire: "0,5" is not a number');
   assert.equal(await page.$eval('#coil-wire', (i) => i.getAttribute('aria-invalid')), 'true');
   const values = await page.$$eval('form[data-command="coil"] input', (inputs) => inputs.map((i) => i.value));
-  assert.deepEqual(values, ['100', '30', '0,5', '0', '300', '10', '', '']);
+  assert.deepEqual(values, ['100', '30', '0,5', '0', '', '300', '10', '', '']);
   await page.click('#coil-turns', { clickCount: 3 });
   await page.keyboard.press('Backspace');
   assert.equal(await page.$eval('#coil-turns-message', (m) => m.textContent), 'coil: --turns is missing');
