@@ -5,6 +5,7 @@
 // meets the job, the real cause first. UTF-8.
 
 #include "coil_design.h"
+#include "language.h"
 
 #include <cstddef>
 #include <string>
