@@ -38,11 +38,12 @@ void Retype(QLineEdit* field, const QString& text)
     QTest::keyClicks(field, text);
 }
 
-// Searches with what the fields hold now, and waits for it.
+// Searches with what the fields hold now, and waits for it (long enough for the
+// largest stock under the sanitizers on a busy machine; it returns when done).
 #define SEARCH(w)                                                  \
     do {                                                           \
         (w).SearchNow();                                           \
-        QTRY_VERIFY_WITH_TIMEOUT(!(w).Searching(), 20000);         \
+        QTRY_VERIFY_WITH_TIMEOUT(!(w).Searching(), 120000);        \
     } while (false)
 
 // The text shown in a cell of the table as it is on show.
