@@ -71,12 +71,12 @@ function applyTexts() {
   for (const el of $$('[data-text]')) el.textContent = texts.page[el.dataset.text] ?? '';
   for (const box of $$('.field[data-option]')) {
     const command = box.closest('[data-command]').dataset.command;
-    const spec = texts.options[command][box.dataset.option];
-    const label = box.dataset.label ? texts.page[box.dataset.label] : spec.label;
-    $('label', box).textContent = spec.unit && !box.dataset.label ? `${label} [${spec.unit}]` : label;
-    $('.help', box).textContent = spec.help;
+    const words = texts.options[command][box.dataset.option];
+    const label = box.dataset.label ? texts.page[box.dataset.label] : words.label;
+    $('label', box).textContent = words.unit && !box.dataset.label ? `${label} [${words.unit}]` : label;
+    $('.help', box).textContent = words.help;
     const input = $('input, select', box);
-    if (input.tagName === 'INPUT') input.placeholder = spec.fallback;
+    if (input.tagName === 'INPUT') input.placeholder = words.fallback;
   }
   $$('#graph-view option').forEach((o, i) => { o.textContent = texts.views[i]; });
   $('#language').value = language;
