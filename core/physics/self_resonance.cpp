@@ -2,7 +2,7 @@
 
 #include "constants.h"
 #include "finite_value.h"
-#include "physics/special_functions.h"
+#include "physics/elliptic_bessel.h"
 
 #include <cmath>
 

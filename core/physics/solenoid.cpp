@@ -1,6 +1,6 @@
 #include "solenoid.h"
 
-#include "physics/special_functions.h"
+#include "physics/elliptic_bessel.h"
 #include "constants.h"
 #include "finite_value.h"
 

@@ -1,4 +1,4 @@
-#include "special_functions.h"
+#include "elliptic_bessel.h"
 
 #include "constants.h"
 

@@ -1,7 +1,7 @@
 // The special functions of the physics against the published tables:
 // Abramowitz and Stegun (1964), Table 17.1 (K and E, 15 decimals) and
 // Table 9.8 (e^-x I0, e^-x I1, e^x K0, e^x K1, 10 decimals).
-#include "physics/special_functions.h"
+#include "physics/elliptic_bessel.h"
 #include "support/locale_pin.h"
 
 #include <QtTest/QtTest>
@@ -10,7 +10,7 @@
 
 using namespace coilab;
 
-class SpecialFunctionsTest : public QObject {
+class EllipticBesselTest : public QObject {
     Q_OBJECT
 private slots:
     void initTestCase() { test::PinLocaleFromEnvironment(); }
@@ -94,5 +94,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(SpecialFunctionsTest)
-#include "tst_special_functions.moc"
+QTEST_GUILESS_MAIN(EllipticBesselTest)
+#include "tst_elliptic_bessel.moc"
