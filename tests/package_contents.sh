@@ -22,7 +22,7 @@ for f in ./usr/bin/coilab ./usr/bin/coilab-calc ./usr/share/coilab/coilab.html \
   if grep -qx "$f" <<<"$listing"; then echo "ok   $f"; else echo "FAIL missing $f"; status=1; fi
 done
 depends=$(dpkg-deb -f "$deb" Depends)
-for d in libqt6widgets6 libqt6svg6 qt6-qpa-plugins libc6; do
+for d in libqt6widgets6 libqt6printsupport6 qt6-qpa-plugins libc6; do
   case ", $depends," in *", $d"[\ ,]*) echo "ok   depends on $d" ;; *) echo "FAIL no dependency on $d: $depends"; status=1 ;; esac
 done
 [ "$(dpkg-deb -f "$deb" Package)" = coilab ] || { echo "FAIL package name"; status=1; }

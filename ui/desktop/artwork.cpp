@@ -4,70 +4,77 @@
 
 #include <QIconEngine>
 #include <QPainter>
-#include <QSvgRenderer>
 
 #include <algorithm>
-#include <iterator>
+#include <span>
 
 namespace coilab::ui {
 
 namespace {
 
-QString ArtworkPath(int id)
+// The pictures the build drew of each artwork (ui/CMakeLists.txt), smallest first.
+struct DrawnSizes {
+    const char* name;
+    std::span<const int> sizes;
+};
+
+constexpr int kCursorSizes[] = {32, 64};                 // COILAB_CURSOR_SIZES
+constexpr int kEmblemSizes[] = {32, 48, 64, 96, 128};    // COILAB_EMBLEM_SIZES
+constexpr int kIconSizes[] = {16, 24, 32, 48, 64, 128};  // COILAB_ICON_SIZES
+
+DrawnSizes DrawnArtwork(int id)
 {
-    return id == res::IDC_HAND ? QStringLiteral(":/res/cursor_134.svg") : QStringLiteral(":/res/icon_%1.svg").arg(id);
+    switch (id) {
+    case res::IDC_HAND:
+        return {"cursor_134", kCursorSizes};
+    case res::IDI_EMBLEM:
+        return {"icon_132", kEmblemSizes};
+    default:
+        return {"icon_128", kIconSizes};
+    }
 }
 
-// The application's icon from the pictures the build drew of it (ui/CMakeLists.txt),
-// read when the window system asks for a size, and kept nowhere.
+// The artwork at the drawn size nearest above the wanted one (the largest when
+// none is), scaled to it when it was not drawn at that size.
+QPixmap DrawnPicture(int id, int wanted)
+{
+    const DrawnSizes drawn = DrawnArtwork(id);
+    int size = drawn.sizes.back();
+    for (int s : drawn.sizes)
+        if (s >= wanted) {
+            size = s;
+            break;
+        }
+    const QPixmap picture(QStringLiteral(":/res/%1_%2.png").arg(QLatin1String(drawn.name)).arg(size));
+    return size == wanted ? picture : picture.scaled(wanted, wanted, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+}
+
+// The application's icon, read when the window system asks for a size, and kept nowhere.
 class ApplicationIconEngine : public QIconEngine {
 public:
     void paint(QPainter* painter, const QRect& rect, QIcon::Mode, QIcon::State) override
     {
-        painter->drawPixmap(rect, Picture(rect.size()));
+        painter->drawPixmap(rect, pixmap(rect.size(), QIcon::Normal, QIcon::Off));
     }
     QPixmap pixmap(const QSize& size, QIcon::Mode, QIcon::State) override
     {
-        const QPixmap picture = Picture(size);
-        return picture.size() == size ? picture : picture.scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+        const QPixmap square = DrawnPicture(res::IDR_MAINFRAME, std::max(size.width(), size.height()));
+        return square.size() == size ? square : square.scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
     }
     QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override
     {
         QList<QSize> sizes;
-        for (int size : kSizes)
+        for (int size : DrawnArtwork(res::IDR_MAINFRAME).sizes)
             sizes << QSize(size, size);
         return sizes;
     }
     QIconEngine* clone() const override { return new ApplicationIconEngine; }
     QString key() const override { return QStringLiteral("coilab-application-icon"); }
-
-private:
-    static constexpr int kSizes[] = {16, 24, 32, 48, 64, 128};  // COILAB_ICON_SIZES
-
-    // The drawn size nearest above the wanted one (the largest when none is).
-    static QPixmap Picture(const QSize& wanted)
-    {
-        int size = kSizes[std::size(kSizes) - 1];
-        for (int s : kSizes)
-            if (s >= std::max(wanted.width(), wanted.height())) {
-                size = s;
-                break;
-            }
-        return QPixmap(QStringLiteral(":/res/icon_128_%1.png").arg(size));
-    }
 };
 
 }  // namespace
 
-QPixmap ArtworkPixmap(int id, int size)
-{
-    QSvgRenderer renderer(ArtworkPath(id));
-    QPixmap pixmap(size, size);
-    pixmap.fill(Qt::transparent);
-    QPainter painter(&pixmap);
-    renderer.render(&painter);
-    return pixmap;
-}
+QPixmap ArtworkPixmap(int id, int size) { return DrawnPicture(id, size); }
 
 QIcon ApplicationIcon()
 {
