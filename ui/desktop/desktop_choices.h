@@ -31,6 +31,10 @@ std::jthread StartConnectingSessionBus();
 // took it. Linux: xdg-open. Windows: none (empty): the shell opens addresses.
 QString AddressOpener();
 
+// The face the dialogs' "MS Sans Serif" is shown in: one with Arial's widths,
+// which the layout is made for. Linux: Liberation Sans. Windows: Arial itself.
+QString DialogFace();
+
 // The desktop's calculators, the commonest first.
 std::vector<std::string> CalculatorPrograms();
 

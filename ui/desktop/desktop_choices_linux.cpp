@@ -26,6 +26,8 @@ std::jthread StartConnectingSessionBus()
 
 QString AddressOpener() { return QStringLiteral("xdg-open"); }
 
+QString DialogFace() { return QStringLiteral("Liberation Sans"); }
+
 std::vector<std::string> CalculatorPrograms() { return {"gnome-calculator", "kcalc", "mate-calc", "galculator", "xcalc"}; }
 
 }  // namespace coilab::ui

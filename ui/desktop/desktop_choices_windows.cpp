@@ -18,6 +18,8 @@ std::jthread StartConnectingSessionBus() { return {}; }
 
 QString AddressOpener() { return {}; }
 
+QString DialogFace() { return QStringLiteral("Arial"); }
+
 std::vector<std::string> CalculatorPrograms() { return {"calc.exe"}; }
 
 }  // namespace coilab::ui

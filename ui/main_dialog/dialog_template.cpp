@@ -1,6 +1,7 @@
 #include "dialog_template.h"
 
 #include "ui/desktop/artwork.h"
+#include "ui/desktop/desktop_choices.h"
 #include "colours.h"
 #include "ui/widgets/dialog_controls.h"
 #include "ui/widgets/entry_field.h"
@@ -84,7 +85,7 @@ DialogTemplate LoadDialogTemplate(int id)
 
 QFont TemplateFont(const DialogTemplate& t)
 {
-    QFont font(t.fontFamily == QLatin1String("MS Sans Serif") ? QStringLiteral("Liberation Sans") : t.fontFamily);
+    QFont font(t.fontFamily == QLatin1String("MS Sans Serif") ? DialogFace() : t.fontFamily);
     font.setStyleHint(QFont::SansSerif);
     font.setPointSize(t.pointSize);
     return font;

@@ -38,7 +38,7 @@ struct DialogTemplate {
 // a broken template, which can only be a build fault. Thread-safe.
 DialogTemplate LoadDialogTemplate(int id);
 
-// The font a template asks for; "MS Sans Serif" maps to a sans font of the same size class.
+// The font a template asks for; "MS Sans Serif" maps to the desktop's face with Arial's widths (DialogFace).
 QFont TemplateFont(const DialogTemplate& t);
 
 // Dialog base units of a font: horizontal, the average width of A-Z a-z; vertical, the font height.
