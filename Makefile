@@ -5,6 +5,7 @@
 # make cross  the engine and coilab-calc with em++ (build-wasm, run by node) and MinGW-w64 (make windows), as a check
 # make windows  coilab-calc.exe cross-built with MinGW-w64, in build-windows/coilab-calc-VERSION-win64.zip
 # make test-windows  the Windows build's tests under wine (part of make test)
+# make windows-gui  Coilab's window for Windows: Qt built once for MinGW-w64 from Debian's source (cached outside the tree, about half an hour), the program against it, build-windows-gui/coilab-VERSION-win64.zip, and its smoke test under wine (not part of make test)
 # make web   the browser page in one folder (build-web/site): the engine as WebAssembly and the page's files
 # make web-run  builds the page and serves it on 127.0.0.1
 # make package  the Debian package of both programs (build-package/coilab_*.deb, built as the tests build, stripped), checked by lintian
@@ -15,6 +16,7 @@ LINT_DIR ?= build-lint
 PACKAGE_DIR ?= build-package
 WASM_DIR ?= build-wasm
 WINDOWS_DIR ?= build-windows
+WINDOWS_GUI_DIR ?= build-windows-gui
 WEB_DIR ?= build-web
 SITE_DIR ?= $(WEB_DIR)/site
 WEB_PORT ?= 8023
@@ -33,7 +35,7 @@ LAUNCHER := $(if $(shell command -v ccache 2>/dev/null),-DCMAKE_CXX_COMPILER_LAU
 CONFIGURE = cmake --log-level=WARNING -Wno-dev $(GENERATOR) $(LAUNCHER) -DCOILAB_WERROR=ON
 PLAIN = $(CONFIGURE) -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo
 
-.PHONY: deps deps-test deps-package deps-cross deps-windows deps-web cross windows test-windows windows-icon web web-run build run test test-plain test-fuzz test-sanitize bench lint package clean
+.PHONY: deps deps-test deps-package deps-cross deps-windows deps-windows-gui deps-web cross windows test-windows windows-icon windows-gui web web-run build run test test-plain test-fuzz test-sanitize bench lint package clean
 
 deps:
 	@bash scripts/install-deps.sh run
@@ -78,6 +80,22 @@ windows: windows-icon
 test-windows: windows
 	cmake --build $(BUILD_DIR) -j$(JOBS) --target tst_calc_cli
 	ctest --test-dir $(WINDOWS_DIR) --output-on-failure
+deps-windows-gui:
+	@bash scripts/install-deps.sh windows-gui
+
+# The window for Windows. Qt's own toolchain file brings the Qt just built; it
+# loads the project's MinGW-w64 one.
+windows-gui: deps-windows-gui windows-icon
+	@qt=$$(bash windows/qt/build_qt.sh) && \
+	$(CONFIGURE) -S . -B $(WINDOWS_GUI_DIR) -DCMAKE_BUILD_TYPE=Release \
+	    -DCMAKE_TOOLCHAIN_FILE=$$qt/lib/cmake/Qt6/qt.toolchain.cmake \
+	    -DQT_CHAINLOAD_TOOLCHAIN_FILE=$(CURDIR)/cmake/toolchains/mingw-w64.cmake -DQT_HOST_PATH=/usr \
+	    -DCOILAB_TESTS=OFF -DCOILAB_WINDOWS_ICON=$(WINDOWS_ICON) -DCOILAB_HOST_BUILD=$(CURDIR)/$(BUILD_DIR) && \
+	cmake --build $(WINDOWS_GUI_DIR) -j$(JOBS) --target coilab && \
+	zip=$$(bash windows/package.sh $$qt $(WINDOWS_GUI_DIR) $(WINDOWS_ICON)) && \
+	bash windows/smoke_test.sh $$zip $(WINDOWS_GUI_DIR)/smoke && \
+	ls -l $$zip
+
 deps-web:
 	@bash scripts/install-deps.sh web
 

@@ -5,6 +5,8 @@
 #   install-deps.sh package  the same as run, and what builds and checks the Debian package
 #   install-deps.sh cross  the compilers of the cross check: Emscripten (and node) and MinGW-w64
 #   install-deps.sh windows  the same as run, and the cross compiler for Windows, wine and groff
+#   install-deps.sh windows-gui  the same as windows, and what builds Qt for it from Debian's
+#                          source and runs the window's smoke test under wine on Xvfb
 #   install-deps.sh web    what builds the browser page and tests it: Emscripten, Chromium, node
 #                          and the pinned npm packages of web/package-lock.json
 set -euo pipefail
@@ -33,6 +35,10 @@ cross=(
 windows=(
   g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 wine wine64 groff-base
 )
+windows_gui=(
+  "${windows[@]}" dpkg-dev xz-utils patch zip xvfb xauth x11-utils xdotool netpbm fonts-liberation
+  qt6-base-dev-tools qt6-translations-l10n
+)
 
 web=(
   emscripten chromium nodejs libboost-dev libfast-float-dev
@@ -44,6 +50,7 @@ packages=("${run[@]}")
 [ "${1:-run}" = package ] && packages+=("${package[@]}")
 [ "${1:-run}" = cross ] && packages=("${cross[@]}")
 [ "${1:-run}" = windows ] && packages+=("${windows[@]}")
+[ "${1:-run}" = windows-gui ] && packages+=("${windows_gui[@]}")
 
 missing=()
 for p in "${packages[@]}"; do
