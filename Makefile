@@ -156,4 +156,4 @@ package: deps-package
 	@ls $(PACKAGE_DIR)/coilab_*.deb
 
 clean:
-	rm -rf $(BUILD_DIR) $(SANITIZE_DIR) $(FUZZ_DIR) $(LINT_DIR) $(PACKAGE_DIR) $(WASM_DIR) $(WINDOWS_DIR) $(WEB_DIR)
+	rm -rf $(BUILD_DIR) $(SANITIZE_DIR) $(FUZZ_DIR) $(LINT_DIR) $(PACKAGE_DIR) $(WASM_DIR) $(WINDOWS_DIR) $(WEB_DIR) $(WINDOWS_GUI_DIR)
