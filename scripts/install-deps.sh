@@ -36,7 +36,7 @@ windows=(
   g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 wine wine64 groff-base
 )
 windows_gui=(
-  "${windows[@]}" dpkg-dev xz-utils patch zip xvfb xauth x11-utils xdotool netpbm fonts-liberation
+  "${windows[@]}" dpkg-dev xz-utils patch zip unzip xvfb xauth x11-utils x11-apps xdotool netpbm fonts-liberation
   qt6-base-dev-tools qt6-translations-l10n
 )
 
