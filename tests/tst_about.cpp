@@ -45,6 +45,29 @@ private slots:
         QCOMPARE(about.findChild<QLabel*>("icon_132")->accessibleName(), QStringLiteral("Emblema di Pellaro"));
     }
 
+    // The pictures are drawn at build time at a few sizes; any size asked for
+    // comes from one of them, and none is missing or blank.
+    void artworkAtAnySize_data()
+    {
+        QTest::addColumn<int>("id");
+        QTest::addColumn<int>("size");
+        for (int id : {128, 132, 134})
+            for (int size : {8, 16, 31, 32, 40, 64, 100, 128, 200})
+                QTest::addRow("artwork %d at %d px", id, size) << id << size;
+    }
+    void artworkAtAnySize()
+    {
+        QFETCH(int, id);
+        QFETCH(int, size);
+        const QImage picture = ui::ArtworkPixmap(id, size).toImage();
+        QCOMPARE(picture.size(), QSize(size, size));
+        int opaque = 0;
+        for (int y = 0; y < size; ++y)
+            for (int x = 0; x < size; ++x)
+                opaque += qAlpha(picture.pixel(x, y)) > 128;
+        QVERIFY2(opaque > size * size / 20, qPrintable(QStringLiteral("%1 opaque pixels").arg(opaque)));
+    }
+
     void link_data()
     {
         QTest::addColumn<bool>("opens");
