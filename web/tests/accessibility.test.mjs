@@ -1,29 +1,20 @@
 // The page for everyone: axe-core's rules in both languages and both colour
 // schemes, a label on every input, announced results, the keyboard alone,
 // and nothing cut off on a phone or at 200 % zoom.
-import { test, before, after } from 'node:test';
+import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { createRequire } from 'node:module';
-import { serve, browser, open, shownFigures } from './harness.mjs';
+import { servedSite, open, shownFigures } from './harness.mjs';
 
 const axePath = createRequire(import.meta.url).resolve('axe-core/axe.min.js');
 
-let server;
-let chromium;
-before(async () => {
-  server = await serve();
-  chromium = await browser();
-});
-after(async () => {
-  await chromium?.close();
-  await server?.close();
-});
+const site = servedSite();
 
 const JOB = '&design.low=530&design.high=1700&design.cmax=365&design.cmin=12&design.formers=40&design.wires=AWG+24-26&design.longest=100';
 
 // The page with every part showing: the coil, a backward result, a message and the design's table.
 async function fullPage(lang, scheme, viewport = {}) {
-  const page = await open(chromium, `${server.address}#lang=${lang}&coil.turns=100&coil.former=30&coil.wire=0.5`
+  const page = await open(site.chromium, `${site.server.address}#lang=${lang}&coil.turns=100&coil.former=30&coil.wire=0.5`
     + `&coil.cmax=300&coil.cmin=10&capacitance.frequency=1000&capacitance.inductance=100&inductance.frequency=x${JOB}`, viewport);
   await page.emulateMediaFeatures([{ name: 'prefers-color-scheme', value: scheme }]);
   await page.click('#search');
@@ -48,7 +39,7 @@ for (const lang of ['en', 'it']) {
 
 test('every input and choice has a label with words in it, in both languages', async () => {
   for (const lang of ['en', 'it']) {
-    const page = await open(chromium, `${server.address}#lang=${lang}`);
+    const page = await open(site.chromium, `${site.server.address}#lang=${lang}`);
     const unlabelled = await page.$$eval('input, select, button', (controls) => controls
       .filter((c) => {
         const named = c.getAttribute('aria-label') || [...(c.labels || [])].map((l) => l.textContent).join('')
@@ -62,7 +53,7 @@ test('every input and choice has a label with words in it, in both languages', a
 });
 
 test('results, messages and the readout are announced', async () => {
-  const page = await open(chromium, server.address);
+  const page = await open(site.chromium, site.server.address);
   const live = await page.$$eval('[data-result], #readout', (areas) => areas.map((a) => a.getAttribute('aria-live')));
   assert.ok(live.length >= 6);
   assert.ok(live.every((l) => l === 'polite'));
@@ -74,7 +65,7 @@ test('results, messages and the readout are announced', async () => {
 });
 
 test('everything works from the keyboard', async () => {
-  const page = await open(chromium, `${server.address}#lang=en${JOB}`);
+  const page = await open(site.chromium, `${site.server.address}#lang=en${JOB}`);
   // Tab from the top reaches the language, then the turns
   await page.keyboard.press('Tab');
   assert.equal(await page.evaluate(() => document.activeElement.id), 'language');
@@ -88,7 +79,7 @@ test('everything works from the keyboard', async () => {
   }
   assert.equal((await shownFigures(page, 'coil')).turns, '25');
   // the graph takes the arrow keys
-  await page.goto(`${server.address}#lang=en&coil.turns=100&coil.former=30&coil.wire=0.5&coil.cmax=300&coil.cmin=10${JOB}`);
+  await page.goto(`${site.server.address}#lang=en&coil.turns=100&coil.former=30&coil.wire=0.5&coil.cmax=300&coil.cmin=10${JOB}`);
   await page.waitForSelector('body[data-ready]');
   await page.focus('#graph');
   const before = await page.$eval('#readout', (o) => o.textContent);

@@ -4,6 +4,7 @@
 import { createServer } from 'node:http';
 import { readFile } from 'node:fs/promises';
 import { extname, join, normalize, resolve } from 'node:path';
+import { before, after } from 'node:test';
 import puppeteer from 'puppeteer-core';
 
 const TYPES = {
@@ -67,4 +68,18 @@ export async function open(b, url, { width = 1280, height = 900, scale = 1, lang
 export function shownFigures(page, command) {
   return page.$$eval(`[data-result="${command}"] td[data-key]`,
     (cells) => Object.fromEntries(cells.map((c) => [c.dataset.key, c.textContent])));
+}
+
+// For a test file: the site served and Chromium started before its tests, both closed after them.
+export function servedSite() {
+  const shared = {};
+  before(async () => {
+    shared.server = await serve();
+    shared.chromium = await browser();
+  });
+  after(async () => {
+    await shared.chromium?.close();
+    await shared.server?.close();
+  });
+  return shared;
 }

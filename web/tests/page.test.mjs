@@ -1,20 +1,11 @@
 // The page in headless Chromium against coilab-calc: the same figures, field
 // for field; the design search; the address; offline use; bad input.
-import { test, before, after } from 'node:test';
+import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
-import { serve, browser, open, shownFigures, calc } from './harness.mjs';
+import { serve, servedSite, open, shownFigures, calc } from './harness.mjs';
 
-let server;
-let chromium;
-before(async () => {
-  server = await serve();
-  chromium = await browser();
-});
-after(async () => {
-  await chromium?.close();
-  await server?.close();
-});
+const site = servedSite();
 
 const calcJson = (args) => JSON.parse(execFileSync(calc, [...args, '--json'], { encoding: 'utf8' }));
 
@@ -33,7 +24,7 @@ function agrees(shown, json, key) {
 }
 
 // The page's address for a form's fields, as a shared link carries them.
-const link = (fields, lang = 'en') => `${server.address}#${new URLSearchParams({ lang, ...fields })}`;
+const link = (fields, lang = 'en') => `${site.server.address}#${new URLSearchParams({ lang, ...fields })}`;
 
 // Each case: the page's fields, and the same question as a coilab-calc command line.
 const coilCase = (turns, former, wire, spacing, more = {}) => ({
@@ -77,7 +68,7 @@ const CASES = [
 ];
 
 test('the example coil shows the desktop\'s figures', async () => {
-  const page = await open(chromium, link(CASES[0].fields));
+  const page = await open(site.chromium, link(CASES[0].fields));
   const shown = await shownFigures(page, 'coil');
   assert.equal(shown.inductance_wheeler_uH, '143.680');
   assert.equal(shown.wire_resistance_ohm, '0.854');
@@ -92,7 +83,7 @@ test('the example coil shows the desktop\'s figures', async () => {
 });
 
 test('every figure and warning is what coilab-calc --json gives', async () => {
-  const page = await open(chromium, link({ 'coil.turns': '1' }));
+  const page = await open(site.chromium, link({ 'coil.turns': '1' }));
   for (const c of CASES) {
     await page.evaluate((hash) => { location.hash = hash; }, new URLSearchParams({ lang: 'en', ...c.fields }).toString());
     await page.waitForFunction((command, turns) => document.querySelector(`[data-result="${command}"] td[data-key]`)
@@ -111,7 +102,7 @@ test('every figure and warning is what coilab-calc --json gives', async () => {
 });
 
 test('in Italian the labels and warnings are coilab-calc\'s Italian ones', async () => {
-  const page = await open(chromium, link({ ...CASES[3].fields }, 'it'));
+  const page = await open(site.chromium, link({ ...CASES[3].fields }, 'it'));
   const json = calcJson([...CASES[3].args, '--lang', 'it']);
   const listed = await page.$$eval('[data-result="coil"] .warnings li', (items) => items.map((i) => i.textContent));
   assert.deepEqual(listed, json.warnings);
@@ -123,7 +114,7 @@ test('in Italian the labels and warnings are coilab-calc\'s Italian ones', async
 
 test('a design job\'s rows equal coilab-calc design\'s, and a row fills the coil', async () => {
   const job = { low: '530', high: '1700', cmax: '365', cmin: '12', formers: '40, 50', wires: 'AWG 24-30', longest: '100' };
-  const page = await open(chromium, link(Object.fromEntries(Object.entries(job).map(([k, v]) => [`design.${k}`, v]))));
+  const page = await open(site.chromium, link(Object.fromEntries(Object.entries(job).map(([k, v]) => [`design.${k}`, v]))));
   await page.click('#search');
   await page.waitForSelector('.coils tbody tr', { timeout: 30000 });
   const rows = await page.$$eval('.coils tbody tr', (trs) => trs.slice(0, 5).map((tr) =>
@@ -152,7 +143,7 @@ test('a design job\'s rows equal coilab-calc design\'s, and a row fills the coil
 });
 
 test('the design search shows its progress and can be cancelled', async () => {
-  const page = await open(chromium, link({ 'design.low': '530', 'design.high': '1700', 'design.cmax': '365',
+  const page = await open(site.chromium, link({ 'design.low': '530', 'design.high': '1700', 'design.cmax': '365',
     'design.cmin': '12', 'design.formers': '10, 12, 15, 20, 25, 30, 35, 40, 45, 50, 55, 60',
     'design.wires': 'AWG 10-40, SWG 10-40', 'design.longest': '200' }));
   await page.click('#search');
@@ -166,7 +157,7 @@ test('the design search shows its progress and can be cancelled', async () => {
 });
 
 test('a shared link restores the state, and back and forward step through it', async () => {
-  const page = await open(chromium, server.address);
+  const page = await open(site.chromium, site.server.address);
   await page.click('#coil-turns', { clickCount: 3 });
   await page.type('#coil-turns', '42');
   await page.$eval('#coil-turns', (i) => i.dispatchEvent(new Event('change', { bubbles: true })));
@@ -176,7 +167,7 @@ test('a shared link restores the state, and back and forward step through it', a
   const shown = await shownFigures(page, 'coil');
   assert.equal(shown.turns, '42');
 
-  const again = await open(chromium, address);
+  const again = await open(site.chromium, address);
   assert.equal(await again.$eval('#coil-turns', (i) => i.value), '42');
   assert.equal(await again.$eval('#graph-view', (s) => s.value), '3');
   assert.equal(await again.$eval('html', (h) => h.lang), 'it');
@@ -194,7 +185,7 @@ test('a shared link restores the state, and back and forward step through it', a
 });
 
 test('bad input shows coilab-calc\'s message beside its field and keeps the others', async () => {
-  const page = await open(chromium, server.address);
+  const page = await open(site.chromium, site.server.address);
   await page.click('#coil-wire', { clickCount: 3 });
   await page.type('#coil-wire', '0,5');
   const message = await page.$eval('#coil-wire-message', (m) => m.textContent);
@@ -212,7 +203,7 @@ test('bad input shows coilab-calc\'s message beside its field and keeps the othe
 
 test('after one visit the page reloads and computes with the network off', async () => {
   const own = await serve();
-  const page = await open(chromium, own.address);
+  const page = await open(site.chromium, own.address);
   await page.waitForFunction(() => navigator.serviceWorker.controller !== null
     || navigator.serviceWorker.ready.then(() => true), { timeout: 20000 });
   await page.evaluate(() => navigator.serviceWorker.ready);
@@ -230,7 +221,7 @@ test('after one visit the page reloads and computes with the network off', async
 });
 
 test('the graph is the engine\'s SVG and reads out under the pointer', async () => {
-  const page = await open(chromium, link(CASES[0].fields));
+  const page = await open(site.chromium, link(CASES[0].fields));
   const svg = await page.$eval('#graph svg', (s) => ({ polyline: !!s.querySelector('polyline'), title: s.querySelector('title').textContent }));
   assert.ok(svg.polyline);
   assert.match(svg.title, /100 turns/);
@@ -242,7 +233,7 @@ test('the graph is the engine\'s SVG and reads out under the pointer', async () 
 });
 
 test('Chromium finds the page installable as an app', async () => {
-  const page = await open(chromium, server.address);
+  const page = await open(site.chromium, site.server.address);
   await page.evaluate(() => navigator.serviceWorker.ready);
   const cdp = await page.createCDPSession();
   const { installabilityErrors } = await cdp.send('Page.getInstallabilityErrors');
