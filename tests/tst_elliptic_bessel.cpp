@@ -92,6 +92,23 @@ private slots:
         QVERIFY2(near(std::exp(x) * b.k0, k0), qPrintable(QString::number(std::exp(x) * b.k0, 'g', 17)));
         QVERIFY2(near(std::exp(x) * b.k1, k1), qPrintable(QString::number(std::exp(x) * b.k1, 'g', 17)));
     }
+
+    // Outside x > 0: I0(0) = 1 and I1(0) = 0 (9.6.10), I0 even and I1 odd
+    // (9.6.30), K0 and K1 infinite at 0 and undefined below; NaN stays NaN.
+    void modifiedBesselOutsideItsRange()
+    {
+        const ModifiedBessel zero = ModifiedBesselFunctions(0);
+        QCOMPARE(zero.i0, 1.0);
+        QCOMPARE(zero.i1, 0.0);
+        QVERIFY(std::isinf(zero.k0) && zero.k0 > 0);
+        QVERIFY(std::isinf(zero.k1) && zero.k1 > 0);
+        const ModifiedBessel minusOne = ModifiedBesselFunctions(-1);
+        QVERIFY(std::fabs(std::exp(-1.0) * minusOne.i0 - 0.4657596076) < 6e-11);
+        QVERIFY(std::fabs(std::exp(-1.0) * minusOne.i1 + 0.2079104153) < 6e-11);
+        QVERIFY(std::isnan(minusOne.k0) && std::isnan(minusOne.k1));
+        const ModifiedBessel undefined = ModifiedBesselFunctions(std::nan(""));
+        QVERIFY(std::isnan(undefined.i0) && std::isnan(undefined.i1) && std::isnan(undefined.k0) && std::isnan(undefined.k1));
+    }
 };
 
 QTEST_GUILESS_MAIN(EllipticBesselTest)

@@ -2,8 +2,13 @@
 
 #include "constants.h"
 
-#include <boost/math/policies/policy.hpp>
-#include <boost/math/special_functions/bessel.hpp>
+// Only the four functions of integer order, without Boost's general
+// Bessel header: that one brings <iostream> and the gamma functions, whose
+// set-up would run at every start of every program of the engine.
+#include <boost/math/special_functions/detail/bessel_i0.hpp>
+#include <boost/math/special_functions/detail/bessel_i1.hpp>
+#include <boost/math/special_functions/detail/bessel_k0.hpp>
+#include <boost/math/special_functions/detail/bessel_k1.hpp>
 
 #include <cmath>
 #include <limits>
@@ -47,22 +52,22 @@ CompleteElliptic CompleteEllipticIntegrals(double modulus, double complementaryM
     return {first, first * ((1 + kp * kp) / 2 - tail), first * (k * k / 2 + tail)};
 }
 
-namespace {
-
-// Boost.Math (Maddock, J. et al., Boost 1.74) in plain double precision on
-// every platform, and without exceptions: a value out of range is left as
-// the function gives it (infinity, NaN).
-using namespace boost::math::policies;
-using DoublePolicy = policy<domain_error<ignore_error>, pole_error<ignore_error>, overflow_error<ignore_error>,
-                            underflow_error<ignore_error>, evaluation_error<ignore_error>, promote_double<false>>;
-
-}  // namespace
-
+// Boost.Math (Maddock, J. et al., Boost 1.74), the rational approximations
+// its cyl_bessel_i and cyl_bessel_k take for the orders 0 and 1, in double
+// precision on every platform. Outside x > 0 each gives what those give
+// without exceptions: I0(0) = 1, I1(0) = 0, K infinite at 0 and NaN below.
 ModifiedBessel ModifiedBesselFunctions(double x)
 {
-    const DoublePolicy p;
-    return {boost::math::cyl_bessel_i(0, x, p), boost::math::cyl_bessel_i(1, x, p), boost::math::cyl_bessel_k(0, x, p),
-            boost::math::cyl_bessel_k(1, x, p)};
+    namespace bm = boost::math::detail;
+    if (!(x > 0)) {
+        const double k = x == 0 ? std::numeric_limits<double>::infinity() : std::numeric_limits<double>::quiet_NaN();
+        if (x == 0)
+            return {1.0, 0.0, k, k};
+        if (x < 0)  // I0 is even, I1 odd
+            return {bm::bessel_i0(-x), -bm::bessel_i1(-x), k, k};
+        return {x, x, x, x};  // NaN
+    }
+    return {bm::bessel_i0(x), bm::bessel_i1(x), bm::bessel_k0(x), bm::bessel_k1(x)};
 }
 
 }  // namespace coilab
