@@ -3,6 +3,7 @@
 #include "resource.h"
 
 #include <QIconEngine>
+#include <QImageReader>
 #include <QPainter>
 
 #include <algorithm>
@@ -21,6 +22,7 @@ struct DrawnSizes {
 constexpr int kCursorSizes[] = {32, 64};                 // COILAB_CURSOR_SIZES
 constexpr int kEmblemSizes[] = {32, 48, 64, 96, 128};    // COILAB_EMBLEM_SIZES
 constexpr int kIconSizes[] = {16, 24, 32, 48, 64, 128};  // COILAB_ICON_SIZES
+constexpr int kLargestWindowIcon = 64;
 
 DrawnSizes DrawnArtwork(int id)
 {
@@ -45,7 +47,11 @@ QPixmap DrawnPicture(int id, int wanted)
             size = s;
             break;
         }
-    const QPixmap picture(QStringLiteral(":/res/%1_%2.png").arg(QLatin1String(drawn.name)).arg(size));
+    // Read by the toolkit's own PNG reader, named: left to guess, the reader
+    // would load every image plugin there is (SVG, JPEG, GIF...) to ask each.
+    QImageReader reader(QStringLiteral(":/res/%1_%2.png").arg(QLatin1String(drawn.name)).arg(size), "png");
+    reader.setAutoDetectImageFormat(false);
+    const QPixmap picture = QPixmap::fromImage(reader.read());
     return size == wanted ? picture : picture.scaled(wanted, wanted, Qt::KeepAspectRatio, Qt::SmoothTransformation);
 }
 
@@ -61,11 +67,16 @@ public:
         const QPixmap square = DrawnPicture(res::IDR_MAINFRAME, std::max(size.width(), size.height()));
         return square.size() == size ? square : square.scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
     }
+    // The sizes an X11 window carries its icon in, each in the window's
+    // properties (a 128 pixel one alone takes 64 KB there, and three times
+    // that while it is made); larger ones come from the installed theme icons.
+    // Any other size is still drawn when asked for.
     QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override
     {
         QList<QSize> sizes;
         for (int size : DrawnArtwork(res::IDR_MAINFRAME).sizes)
-            sizes << QSize(size, size);
+            if (size <= kLargestWindowIcon)
+                sizes << QSize(size, size);
         return sizes;
     }
     QIconEngine* clone() const override { return new ApplicationIconEngine; }

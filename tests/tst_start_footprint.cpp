@@ -1,0 +1,93 @@
+// What the window's start brings into the process: only what the first
+// window shows. Each library loaded for nothing costs start time and memory.
+#include "ui/desktop/artwork.h"
+#include "ui/desktop/toolkit_style.h"
+#include "support/dialog_fixture.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QGroupBox>
+#include <QProxyStyle>
+#include <QStyleFactory>
+#include <QtTest/QtTest>
+
+using namespace coilab;
+
+namespace {
+
+// The libraries of this process whose path contains `part` (Linux: its maps).
+QStringList LoadedLibraries(const QString& part)
+{
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    if (!maps.open(QIODevice::ReadOnly))
+        return {};
+    QStringList found;
+    for (const QByteArray& line : maps.readAll().split('\n')) {
+        const QString path = QString::fromLocal8Bit(line.mid(line.indexOf('/')));
+        if (line.contains('/') && path.contains(part) && !found.contains(path))
+            found << path;
+    }
+    return found;
+}
+
+}  // namespace
+
+class StartFootprintTest : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase()
+    {
+        if (!QFile::exists(QStringLiteral("/proc/self/maps")))
+            QSKIP("the loaded libraries are read from Linux's /proc");
+        ui::UseProgramStyle();  // as the program starts
+    }
+
+    // The main window painted in full, and the application's icon drawn at
+    // every size the window system takes it in: no image plugin is loaded
+    // (the pictures are PNGs, which the toolkit reads itself).
+    void windowAndIconLoadNoImagePlugin()
+    {
+        test::DialogFixture f;
+        QVERIFY(!f.dialog->grab().isNull());
+        QVERIFY(!f.dialog->findChildren<QGroupBox*>().isEmpty());  // the frames Fusion draws from a PNG
+        const QIcon icon = ui::ApplicationIcon();
+        QVERIFY(!icon.availableSizes().isEmpty());
+        for (const QSize& size : icon.availableSizes())
+            QVERIFY(!icon.pixmap(size).isNull());
+        QCOMPARE(LoadedLibraries(QStringLiteral("/imageformats/")), QStringList());
+    }
+
+    // The program's style draws a group box's frame exactly as Fusion does.
+    void groupBoxFrameAsFusion_data()
+    {
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<bool>("checkable");
+        QTest::newRow("titled") << QStringLiteral("Bobina") << false;
+        QTest::newRow("untitled") << QString() << false;
+        QTest::newRow("checkable") << QStringLiteral("Frequenza") << true;
+    }
+    void groupBoxFrameAsFusion()
+    {
+        QFETCH(QString, title);
+        QFETCH(bool, checkable);
+        const auto* style = qobject_cast<QProxyStyle*>(QApplication::style());
+        QVERIFY(style);
+        if (style->baseStyle()->name() != QLatin1String("fusion"))
+            QSKIP("the desktop's style is not Fusion");
+        std::unique_ptr<QStyle> fusion(QStyleFactory::create(QStringLiteral("fusion")));
+        QImage drawn[2];
+        for (int i = 0; i < 2; ++i) {
+            QGroupBox box(title);
+            box.setCheckable(checkable);
+            box.resize(180, 90);
+            if (i == 1)
+                box.setStyle(fusion.get());
+            drawn[i] = box.grab().toImage();
+        }
+        QVERIFY(!drawn[0].isNull());
+        QCOMPARE(drawn[0], drawn[1]);
+    }
+};
+
+QTEST_MAIN(StartFootprintTest)
+#include "tst_start_footprint.moc"
