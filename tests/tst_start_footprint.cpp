@@ -15,7 +15,7 @@ using namespace coilab;
 
 namespace {
 
-// The libraries of this process whose path contains `part` (Linux: its maps).
+// The files mapped into this process whose path contains `part` (Linux: its maps).
 QStringList LoadedLibraries(const QString& part)
 {
     QFile maps(QStringLiteral("/proc/self/maps"));
@@ -28,6 +28,13 @@ QStringList LoadedLibraries(const QString& part)
             found << path;
     }
     return found;
+}
+
+// The window painted as it is on the screen (its hidden menus are not laid out).
+void PaintAsShown(QWidget& window)
+{
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    window.repaint();
 }
 
 }  // namespace
@@ -48,13 +55,24 @@ private slots:
     void windowAndIconLoadNoImagePlugin()
     {
         test::DialogFixture f;
-        QVERIFY(!f.dialog->grab().isNull());
+        PaintAsShown(*f.dialog);
         QVERIFY(!f.dialog->findChildren<QGroupBox*>().isEmpty());  // the frames Fusion draws from a PNG
         const QIcon icon = ui::ApplicationIcon();
         QVERIFY(!icon.availableSizes().isEmpty());
         for (const QSize& size : icon.availableSizes())
             QVERIFY(!icon.pixmap(size).isNull());
         QCOMPARE(LoadedLibraries(QStringLiteral("/imageformats/")), QStringList());
+    }
+
+    // The toolkit's Italian is read when one of its texts is first asked for,
+    // which the first window does not do.
+    void toolkitItalianReadWhenAsked()
+    {
+        test::DialogFixture f;  // Italian
+        PaintAsShown(*f.dialog);
+        QCOMPARE(LoadedLibraries(QStringLiteral("qtbase_it")), QStringList());
+        QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Annulla"));
+        QCOMPARE(LoadedLibraries(QStringLiteral("qtbase_it")).size(), 1);
     }
 
     // The program's style draws a group box's frame exactly as Fusion does.
