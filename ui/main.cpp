@@ -38,6 +38,7 @@ int main(int argc, char** argv)
     std::thread configuration = coilab::ui::StartReadingConfiguration();
     QApplication app(argc, argv);
     configuration.join();
+    const std::jthread fontList = coilab::ui::StartReadingFontList();
     const std::jthread sessionBus = coilab::ui::StartConnectingSessionBus();
     coilab::ui::UseProgramStyle();
     QApplication::setApplicationName(QStringLiteral("coilab"));

@@ -22,6 +22,12 @@ Language SessionLanguage();
 // configuration. Windows: nothing (the system's fonts need no reading).
 void PrepareFonts();
 
+// Reads the toolkit's list of the installed faces on a thread of its own,
+// while the first window is being made, which then finds it read (the
+// toolkit's font database is safe from any thread). Linux: fontconfig's list.
+// Windows: nothing to wait for (the system gives it at once).
+std::jthread StartReadingFontList();
+
 // Connects the session's message bus, which the toolkit's accessibility bridge
 // asks for, on a thread of its own; nothing to wait for where there is none
 // (a Linux session without D-Bus, Windows).

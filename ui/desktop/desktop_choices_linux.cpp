@@ -3,6 +3,7 @@
 #include "ui/main_dialog/program_options.h"
 
 #include <QDBusConnection>
+#include <QFontDatabase>
 
 #include <cstdlib>
 #include <fontconfig/fontconfig.h>
@@ -14,6 +15,11 @@ Language SessionLanguage() { return TerminalLanguage(std::getenv("LC_ALL"), std:
 void PrepareFonts()
 {
     FcInit();  // thread-safe; the toolkit finds the configuration read
+}
+
+std::jthread StartReadingFontList()
+{
+    return std::jthread([] { QFontDatabase::families(); });
 }
 
 std::jthread StartConnectingSessionBus()

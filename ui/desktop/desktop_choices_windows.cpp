@@ -14,6 +14,8 @@ Language SessionLanguage()
 
 void PrepareFonts() {}
 
+std::jthread StartReadingFontList() { return {}; }
+
 std::jthread StartConnectingSessionBus() { return {}; }
 
 QString AddressOpener() { return {}; }

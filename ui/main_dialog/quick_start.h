@@ -10,7 +10,8 @@ namespace coilab::ui {
 
 // Before the application object: the fonts' configuration and the dialog
 // templates are read, while the toolkit connects to the display. (After it,
-// the session bus is connected meanwhile: StartConnectingSessionBus in
+// the list of the installed faces is read and the session bus connected
+// meanwhile: StartReadingFontList and StartConnectingSessionBus in
 // ui/desktop/desktop_choices.h.)
 std::thread StartReadingConfiguration();
 
