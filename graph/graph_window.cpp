@@ -13,7 +13,6 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QPainter>
-#include <QPrinter>
 #include <QResizeEvent>
 #include <QToolTip>
 
@@ -280,14 +279,13 @@ void CVista::PrintGraph()
 {
     if (!services_.choosePrinter)
         return;
-    const std::unique_ptr<QPrinter> printer = services_.choosePrinter();
+    const std::unique_ptr<GraphPrinter> printer = services_.choosePrinter();
     if (!printer)
-        return;  // cancelled
-    printer->setDocName(windowTitle());
-    if (PaintGraphPage(*printer, form_, state_.GraphMode, services_.language()) || !services_.platform)
+        return;  // cancelled, or no printing
+    printer->SetJobName(windowTitle());
+    if (PaintGraphPage(printer->Page(), form_, state_.GraphMode, services_.language()) || !services_.platform)
         return;
-    const QString where = printer->outputFileName().isEmpty() ? printer->printerName() : printer->outputFileName();
-    services_.platform->ShowMessage(kPrintingFailed.pick(services_.language()) + where.toStdString(),
+    services_.platform->ShowMessage(kPrintingFailed.pick(services_.language()) + printer->Destination().toStdString(),
                                     MessageIcon::Warning);
 }
 

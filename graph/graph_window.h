@@ -16,16 +16,26 @@
 #include <functional>
 #include <memory>
 
-class QPrinter;
+class QPagedPaintDevice;
 
 namespace coilab::graph {
+
+// A printer chosen for the graph: a page to paint it on, the job's name, and
+// where the job goes (the printer's name, or the file printed to).
+class GraphPrinter {
+public:
+    virtual ~GraphPrinter() = default;
+    virtual QPagedPaintDevice& Page() = 0;
+    virtual void SetJobName(const QString& name) = 0;
+    virtual QString Destination() const = 0;
+};
 
 // What the graph window asks of the program around it.
 struct GraphWindowServices {
     std::function<void(int)> command;   // runs a command of the main dialog (the views)
     std::function<Language()> language;      // of its menu and messages
     Platform* platform = nullptr;       // file chooser and messages, for saving the image
-    std::function<std::unique_ptr<QPrinter>()> choosePrinter;  // the print dialog; nullptr when cancelled
+    std::function<std::unique_ptr<GraphPrinter>()> choosePrinter;  // the print dialog; nullptr when cancelled
 };
 
 class CVista : public QWidget {

@@ -13,6 +13,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPrinter>
+#include "ui/printing/qt_print_dialogs.h"
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QToolTip>
@@ -531,7 +532,7 @@ private slots:
         test::Fill(f.dialog->GetForm(), kTuned);
         f.dialog->OnCommand(res::ID_VIEW_GRAPH);
         int asked = 0;
-        f.dialog->SetGraphPrinterChooser([&]() -> std::unique_ptr<QPrinter> {
+        f.dialog->SetGraphPrinterChooser([&]() -> std::unique_ptr<graph::GraphPrinter> {
             ++asked;
             return nullptr;
         });
@@ -540,13 +541,13 @@ private slots:
         QVERIFY(!QFile::exists(pdf));
         QVERIFY(f.platform.messages.empty());
 
-        f.dialog->SetGraphPrinterChooser([&] {
+        f.dialog->SetGraphPrinterChooser([&]() -> std::unique_ptr<graph::GraphPrinter> {
             auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
             printer->setOutputFormat(QPrinter::PdfFormat);
             printer->setOutputFileName(pdf);
             printer->setPageSize(QPageSize(QPageSize::A4));
             printer->setPageOrientation(QPageLayout::Landscape);
-            return printer;
+            return std::make_unique<ui::QtGraphPrinter>(std::move(printer));
         });
         w.PrintGraph();
         QVERIFY(f.platform.messages.empty());

@@ -1,7 +1,7 @@
 // Printing the report: line placement, pages, failures, and a real PDF
 // through Qt's printer.
 #include "report/cprinter.h"
-#include "ui/desktop/qt_printer_device.h"
+#include "ui/printing/qt_printer_device.h"
 #include "report/report_commands.h"
 #include "support/report_fixture.h"
 

@@ -2,6 +2,7 @@
 // window shows. Each library loaded for nothing costs start time and memory.
 #include "ui/desktop/artwork.h"
 #include "ui/desktop/toolkit_style.h"
+#include "ui/printing/print_dialogs.h"
 #include "support/dialog_fixture.h"
 
 #include <QApplication>
@@ -68,11 +69,39 @@ private slots:
     // which the first window does not do.
     void toolkitItalianReadWhenAsked()
     {
+        // first: any of the toolkit's texts asked for in this process reads it
         test::DialogFixture f;  // Italian
         PaintAsShown(*f.dialog);
         QCOMPARE(LoadedLibraries(QStringLiteral("qtbase_it")), QStringList());
         QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Annulla"));
         QCOMPARE(LoadedLibraries(QStringLiteral("qtbase_it")).size(), 1);
+    }
+
+    // The toolkit's print support comes with the print dialogs' own library,
+    // the first time something is printed: not with the window. Where that
+    // library is missing, printing says so, in the window's language.
+    void printSupportLoadedWhenPrinting()
+    {
+        {
+            test::DialogFixture f;
+            PaintAsShown(*f.dialog);
+            QCOMPARE(LoadedLibraries(QStringLiteral("libQt6PrintSupport")), QStringList());
+        }
+        test::ScriptedPlatform platform;
+        // this test program's folder holds no print library, nor does the installed place beside it
+        QCOMPARE(ui::PrintDialogsOrSay(platform, Language::English), nullptr);
+        QCOMPARE(platform.messages.size(), size_t(1));
+        QVERIFY2(platform.messages[0].text.starts_with("Printing not available:\n\n"), platform.messages[0].text.c_str());
+        QVERIFY2(platform.messages[0].text.find("coilab-printing") != std::string::npos, platform.messages[0].text.c_str());
+        QCOMPARE(LoadedLibraries(QStringLiteral("libQt6PrintSupport")), QStringList());
+
+        QString error;
+        const ui::PrintDialogs* dialogs = ui::LoadPrintDialogs({QStringLiteral(COILAB_PRINTING_FOLDER)}, &error);
+        QVERIFY2(dialogs, qPrintable(error));
+        QCOMPARE(LoadedLibraries(QStringLiteral("libcoilab-printing")).size(), 1);
+        QCOMPARE(LoadedLibraries(QStringLiteral("libQt6PrintSupport")).size(), 1);
+        QCOMPARE(ui::PrintDialogsOrSay(platform, Language::Italian), dialogs);  // once loaded, for the run
+        QCOMPARE(platform.messages.size(), size_t(1));
     }
 
     // The program's style draws a group box's frame exactly as Fusion does.

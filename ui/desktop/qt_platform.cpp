@@ -2,13 +2,13 @@
 
 #include <algorithm>
 
-#include "qt_printer_device.h"
+#include "toolkit_language.h"
+#include "ui/printing/print_dialogs.h"
 #include "report/file_errors.h"
 #include "system_names.h"
 
 #include <QClipboard>
 #include <QFileDialog>
-#include <QPrintDialog>
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QFileInfo>
@@ -187,38 +187,10 @@ std::optional<std::string> QtPlatform::ChooseFile(const FileDialogOptions& optio
     return path;
 }
 
-namespace {
-
-// The toolkit's print dialog for `printer`: no selection or page range;
-// printing to a file stays offered, since without an installed printer it is
-// the only way to print. False when cancelled.
-bool RunPrintDialog(QPrinter& printer, QWidget* parent)
-{
-    QPrintDialog dialog(&printer, parent);
-    dialog.setOption(QAbstractPrintDialog::PrintSelection, false);
-    dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
-    dialog.setOption(QAbstractPrintDialog::PrintCurrentPage, false);
-    return dialog.exec() == QDialog::Accepted;
-}
-
-}  // namespace
-
-std::unique_ptr<QPrinter> QtPlatform::ChooseGraphPrinter(QWidget* parent)
-{
-    auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
-    printer->setPageOrientation(QPageLayout::Landscape);
-    if (!RunPrintDialog(*printer, parent))
-        return nullptr;
-    return printer;
-}
-
 std::unique_ptr<PrinterDevice> QtPlatform::ChoosePrinter()
 {
-    auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
-    printer->setPrintRange(QPrinter::AllPages);
-    if (!RunPrintDialog(*printer, mainWindow_))
-        return nullptr;
-    return std::make_unique<QtPrinterDevice>(std::move(printer));
+    const PrintDialogs* dialogs = PrintDialogsOrSay(*this, ToolkitLanguage());
+    return dialogs ? dialogs->ChooseReportPrinter(mainWindow_) : nullptr;
 }
 
 }  // namespace coilab::ui

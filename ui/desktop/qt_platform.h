@@ -6,7 +6,6 @@
 #include "platform.h"
 
 #include <QPointer>
-#include <QPrinter>
 #include <QWidget>
 
 namespace coilab::ui {
@@ -24,8 +23,6 @@ public:
     std::optional<std::string> ChooseFile(const FileDialogOptions& options) override;
     std::unique_ptr<PrinterDevice> ChoosePrinter() override;
 
-    // The print dialog for a page of graphics (the graph): the chosen printer, or nullptr.
-    static std::unique_ptr<QPrinter> ChooseGraphPrinter(QWidget* parent);
 
     // Qt's name filters for a filter text of the form "Description|pattern|...||".
     static QStringList NameFilters(const std::string& filter);

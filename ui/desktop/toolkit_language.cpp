@@ -5,6 +5,7 @@
 #include <QLibraryInfo>
 #include <QTranslator>
 
+#include <atomic>
 #include <mutex>
 
 namespace coilab::ui {
@@ -40,9 +41,18 @@ private:
 
 }  // namespace
 
+namespace {
+
+std::atomic<Language> current{Language::Italian};
+
+}  // namespace
+
+Language ToolkitLanguage() { return current; }
+
 bool UseToolkitLanguage(Language language)
 {
     static QTranslator* italian = nullptr;  // lives with the application object
+    current = language;
     if (language != Language::Italian) {
         if (italian)
             QCoreApplication::removeTranslator(italian);

@@ -29,10 +29,10 @@
 
 class QLabel;
 class QMenuBar;
-class QPrinter;
 
 namespace coilab::graph {
 class CVista;
+class GraphPrinter;
 }
 
 namespace coilab::ui {
@@ -74,7 +74,7 @@ public:
     CDesignWindow& GetDesignWindow();      // made on first use
     CHelpWindow* GetHelpWindow() const { return helpWindow_.get(); }  // nothing until it was needed
     // The print dialog the graph window asks for its page (the toolkit's, unless set).
-    void SetGraphPrinterChooser(std::function<std::unique_ptr<QPrinter>()> choose) { graphPrinter_ = std::move(choose); }
+    void SetGraphPrinterChooser(std::function<std::unique_ptr<graph::GraphPrinter>()> choose) { graphPrinter_ = std::move(choose); }
 
     // shared state
     coilab::Language Language = coilab::Language::Italian;
@@ -148,7 +148,7 @@ private:
     std::unique_ptr<CAnalysisWindow> analysisWindow_;  // made on first use
     std::unique_ptr<CDesignWindow> designWindow_;      // made on first use
     std::unique_ptr<CHelpWindow> helpWindow_;          // made when no desktop program opens the help
-    std::function<std::unique_ptr<QPrinter>()> graphPrinter_;
+    std::function<std::unique_ptr<graph::GraphPrinter>()> graphPrinter_;
     StaleResults stale_;
 };
 

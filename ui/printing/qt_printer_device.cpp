@@ -1,5 +1,7 @@
 #include "qt_printer_device.h"
 
+#include "qt_print_dialogs.h"
+
 #include <QFontMetrics>
 
 namespace coilab::ui {
@@ -14,9 +16,7 @@ QtPrinterDevice::~QtPrinterDevice()
 
 std::string QtPrinterDevice::DeviceName() const
 {
-    // printing to a file has no printer: the file names the destination
-    const QString name = printer_->outputFileName().isEmpty() ? printer_->printerName() : printer_->outputFileName();
-    return name.toStdString();
+    return PrinterDestination(*printer_).toStdString();
 }
 
 int QtPrinterDevice::PixelsPerInchX() const { return printer_->logicalDpiX(); }
