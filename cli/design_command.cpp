@@ -236,8 +236,8 @@ Record CoilRecord(const CoilCandidate& c)
 
 // The table for the eye, with the design window's columns and roundings, its
 // cells made row by row as they are printed.
-void AddTables(Result& result, std::shared_ptr<const DesignOutcome> outcome, std::size_t rows, const DesignJob& job,
-               Language language)
+void AddTables(Result& result, const std::shared_ptr<const DesignOutcome>& outcome, std::size_t rows,
+               const DesignJob& job, Language language)
 {
     std::vector<int> columns;
     for (int column = 0; column < design_text::kColumns; ++column) {

@@ -104,7 +104,10 @@ std::vector<std::string> Wrapped(const std::vector<std::string>& lines, int room
             if (end == std::string::npos)
                 end = line.size();
             const std::string word = line.substr(start, end - start);
-            const std::string longer = current.empty() ? word : current + ' ' + word;
+            std::string longer = current;
+            if (!longer.empty())
+                longer += ' ';
+            longer += word;
             if (!current.empty() && ArialTextWidth(longer, pixels) > room) {
                 out.push_back(current);
                 current = word;

@@ -295,6 +295,7 @@ private slots:
         QVERIFY(test::WriteBytes(path, test::Fixture("report_it.txt")));
         std::atomic<int> refused{0};
         std::vector<std::thread> readers;
+        readers.reserve(8);
         for (int t = 0; t < 8; ++t)
             readers.emplace_back([&] {
                 for (int i = 0; i < 50; ++i) {

@@ -35,7 +35,7 @@ QJsonObject Run(const QStringList& args)
 // The shown text of a key, with its label, unit and heading.
 QStringList Field(const QJsonObject& answer, const QString& key)
 {
-    for (const QJsonValue& f : answer["result"].toObject()["fields"].toArray())
+    for (const QJsonValue f : answer["result"].toObject()["fields"].toArray())
         if (f["key"].toString() == key)
             return {f["label"].toString(), f["text"].toString(), f["unit"].toString(), f["heading"].toString()};
     return {};

@@ -181,7 +181,7 @@ std::optional<std::string> QtPlatform::ChooseFile(const FileDialogOptions& optio
         *options.chosenFilter = static_cast<int>(std::max<qsizetype>(0, filters.indexOf(dialog.selectedNameFilter())));
     // the system's bytes for the name, also where they are not UTF-8
     const QString chosen = dialog.selectedFiles().first();
-    const std::optional<std::string> path = SystemPathOf(chosen);
+    std::optional<std::string> path = SystemPathOf(chosen);
     if (!path)
         ShowMessage(report::FileErrorMessage(report::FileError::BadPath, chosen.toStdString()), MessageIcon::Warning);
     return path;
