@@ -1,9 +1,9 @@
 // What the window's start brings into the process: only what the first
 // window shows. Each library loaded for nothing costs start time and memory.
+#include "support/dialog_fixture.h"
 #include "ui/desktop/artwork.h"
 #include "ui/desktop/toolkit_style.h"
 #include "ui/printing/print_dialogs.h"
-#include "support/dialog_fixture.h"
 
 #include <QApplication>
 #include <QFile>
@@ -91,8 +91,10 @@ private slots:
         // this test program's folder holds no print library, nor does the installed place beside it
         QCOMPARE(ui::PrintDialogsOrSay(platform, Language::English), nullptr);
         QCOMPARE(platform.messages.size(), size_t(1));
-        QVERIFY2(platform.messages[0].text.starts_with("Printing not available:\n\n"), platform.messages[0].text.c_str());
-        QVERIFY2(platform.messages[0].text.find("coilab-printing") != std::string::npos, platform.messages[0].text.c_str());
+        QVERIFY2(platform.messages[0].text.starts_with("Printing not available:\n\n"),
+                 platform.messages[0].text.c_str());
+        QVERIFY2(platform.messages[0].text.find("coilab-printing") != std::string::npos,
+                 platform.messages[0].text.c_str());
         QCOMPARE(LoadedLibraries(QStringLiteral("libQt6PrintSupport")), QStringList());
 
         QString error;

@@ -43,10 +43,12 @@ public:
             // Fusion's frame, as Fusion places it: below the title, when there is one
             constexpr int kTopMargin = 3;
             const auto* box = qobject_cast<const QGroupBox*>(widget);
-            const int top = box && !box->isCheckable() && box->title().isEmpty()
-                                ? kTopMargin
-                                : qMax(pixelMetric(PM_ExclusiveIndicatorHeight), option->fontMetrics.height()) + kTopMargin;
-            qDrawBorderPixmap(painter, option->rect.adjusted(0, top, 0, 0), QMargins(6, 6, 6, 6), FusionGroupBoxFrame());
+            const int top =
+                box && !box->isCheckable() && box->title().isEmpty()
+                    ? kTopMargin
+                    : qMax(pixelMetric(PM_ExclusiveIndicatorHeight), option->fontMetrics.height()) + kTopMargin;
+            qDrawBorderPixmap(painter, option->rect.adjusted(0, top, 0, 0), QMargins(6, 6, 6, 6),
+                              FusionGroupBoxFrame());
             return;
         }
         QProxyStyle::drawPrimitive(element, option, painter, widget);
