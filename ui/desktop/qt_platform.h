@@ -23,7 +23,6 @@ public:
     std::optional<std::string> ChooseFile(const FileDialogOptions& options) override;
     std::unique_ptr<PrinterDevice> ChoosePrinter() override;
 
-
     // Qt's name filters for a filter text of the form "Description|pattern|...||".
     static QStringList NameFilters(const std::string& filter);
     // The patterns of the same filter text, one for each name filter.
