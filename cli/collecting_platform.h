@@ -1,26 +1,10 @@
 #pragma once
-// The desktop as a command-line program has it: the messages the engine would
-// show in a box are kept for stderr, and nothing else is available.
+// The desktop as a command-line program has it (the engine's headless_platform.h).
 
-#include "platform.h"
-
-#include <string>
-#include <vector>
+#include "headless_platform.h"
 
 namespace coilab::cli {
 
-class CollectingPlatform : public Platform {
-public:
-    std::vector<std::string> messages;
-
-    void ShowMessage(const std::string& text, MessageIcon icon) override;
-    std::size_t Ask(const Question& question) override;
-    bool OpenDocument(const std::string& pathOrAddress) override;
-    void OpenAddress(const std::string& address, std::function<void(bool opened)> done) override;
-    bool CopyText(const std::string& text) override;
-    bool StartFirstProgram(const std::vector<std::string>& candidates) override;
-    std::optional<std::string> ChooseFile(const FileDialogOptions& options) override;
-    std::unique_ptr<PrinterDevice> ChoosePrinter() override;
-};
+using coilab::CollectingPlatform;
 
 }  // namespace coilab::cli

@@ -1,16 +1,12 @@
 #pragma once
-// Numbers into and out of the main window's fields, held in a MemoryForm.
+// Numbers into and out of the main window's fields (form/field_io.h), under
+// coilab-calc's names.
 
-#include "form/form.h"
-
-#include <optional>
+#include "form/field_io.h"
 
 namespace coilab::cli {
 
-// Writes the value as the text that reads back exactly, as if typed.
-void Enter(Form& form, FieldId id, double value);
-
-// The field's number, nothing when it is empty or no number (a cleared result).
-std::optional<double> FieldNumber(const Form& form, FieldId id);
+using coilab::Enter;
+using coilab::FieldNumber;
 
 }  // namespace coilab::cli

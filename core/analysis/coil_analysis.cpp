@@ -17,10 +17,9 @@ using namespace constants;
 
 namespace {
 
-std::optional<double> PositiveField(const Form& form, FieldId id)
+std::optional<double> Positive(std::optional<double> value)
 {
-    const double value = form.ReadNumber(id);
-    if (!(value > 0) || !std::isfinite(value))
+    if (!value || !(*value > 0) || !std::isfinite(*value))
         return std::nullopt;
     return value;
 }
@@ -84,11 +83,22 @@ TuningEndAnalysis AnalyseEnd(const CoilFacts& coil, std::optional<double> capaci
 
 }  // namespace
 
+Coil CoilOf(const Form& form)
+{
+    return Coil{form.ReadInteger(FieldId::Turns), form.ReadNumber(FieldId::CoilDiameter),
+                form.ReadNumber(FieldId::WireDiameter), form.ReadNumber(FieldId::TurnSpacing),
+                form.ReadNumber(FieldId::CapacitanceMax), form.ReadNumber(FieldId::CapacitanceMin)};
+}
+
 CoilAnalysis AnalyseCoil(const Form& form, const AnalysisSettings& settings)
 {
+    return AnalyseCoil(CoilOf(form), settings);
+}
+
+CoilAnalysis AnalyseCoil(const Coil& input, const AnalysisSettings& settings)
+{
     CoilFacts coil;
-    coil.winding = Winding{form.ReadInteger(FieldId::Turns), form.ReadNumber(FieldId::CoilDiameter),
-                           form.ReadNumber(FieldId::WireDiameter), form.ReadNumber(FieldId::TurnSpacing)};
+    coil.winding = Winding{input.turns, input.coilDiameter, input.wireDiameter, input.spacing};
     const Winding& w = coil.winding;
     CoilAnalysis a;
     a.wheeler = WheelerInductance(w);
@@ -117,8 +127,8 @@ CoilAnalysis AnalyseCoil(const Form& form, const AnalysisSettings& settings)
     coil.stray = coil.strayKnown ? settings.strayCapacitance : 0;
     coil.series = settings.seriesCapacitance;
     coil.parallel = settings.parallelCapacitance;
-    a.lowest = AnalyseEnd(coil, PositiveField(form, FieldId::CapacitanceMax));
-    a.highest = AnalyseEnd(coil, PositiveField(form, FieldId::CapacitanceMin));
+    a.lowest = AnalyseEnd(coil, Positive(input.capacitanceMax));
+    a.highest = AnalyseEnd(coil, Positive(input.capacitanceMin));
 
     std::optional<double> top;
     for (const TuningEndAnalysis* end : {&a.lowest, &a.highest})

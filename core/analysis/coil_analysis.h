@@ -1,19 +1,35 @@
 #pragma once
-// Everything the analysis window shows, from the Form as it stands: the
+// Everything the analysis window shows, for a coil and its tuning capacitor: the
 // classic figures beside the exact inductance, Wheeler's error, the
 // self-capacitance and self-resonance, and at both ends of the tuning range
 // the frequency the circuit really tunes to, a realistic Q and what the
-// terminals see. The tuning ends come from the capacitances and the coil the
-// Form holds now, never from frequencies computed for an earlier coil.
+// terminals see. The tuning ends come from the capacitances and the coil
+// given, never from frequencies computed for an earlier coil. The main window
+// asks with its Form as it stands, every other face with a Coil.
 
 #include "form/form.h"
 #include "physics/working_frequency.h"
 
+#include <cstdint>
 #include <optional>
 
 namespace coilab {
 
-// What the window asks beyond the Form.
+// A single-layer coil and its tuning capacitor, as the main window's entry
+// fields hold them.
+struct Coil {
+    std::int32_t turns = 0;
+    double coilDiameter = 0;  // mm, the former's
+    double wireDiameter = 0;  // mm
+    double spacing = 0;       // mm between turns
+    std::optional<double> capacitanceMax;  // pF, the lowest frequency; none, or one not above 0, tunes nothing
+    std::optional<double> capacitanceMin;  // pF, the highest frequency
+};
+
+// The coil the main window's fields hold, read by its own rules.
+Coil CoilOf(const Form& form);
+
+// What the window asks beyond the coil.
 struct AnalysisSettings {
     double formerPermittivity = 1.0;  // relative, inside the winding; 1 for air
     double strayCapacitance = 0.0;    // pF across the tuned circuit: wiring, trimmer, the next stage
@@ -60,6 +76,8 @@ struct CoilAnalysis {
     std::optional<WorkingFigures> atWorkingFrequency;  // at the settings' working frequency, on the former
 };
 
+CoilAnalysis AnalyseCoil(const Coil& coil, const AnalysisSettings& settings = {});
+// The coil the Form holds (CoilOf).
 CoilAnalysis AnalyseCoil(const Form& form, const AnalysisSettings& settings = {});
 
 }  // namespace coilab

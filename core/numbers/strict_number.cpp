@@ -1,14 +1,14 @@
-#include "numbers.h"
+#include "strict_number.h"
 
-#include "numbers/double_chars.h"
-#include "numbers/number_text.h"
+#include "double_chars.h"
+#include "number_text.h"
 
 #include <charconv>
 #include <cmath>
 #include <limits>
 #include <system_error>
 
-namespace coilab::cli {
+namespace coilab {
 
 namespace {
 
@@ -93,4 +93,4 @@ std::string ExactText(double value)
     return Compact(WriteDoubleChars(value, Notation::Fixed), value);
 }
 
-}  // namespace coilab::cli
+}  // namespace coilab

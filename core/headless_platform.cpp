@@ -1,6 +1,6 @@
-#include "collecting_platform.h"
+#include "headless_platform.h"
 
-namespace coilab::cli {
+namespace coilab {
 
 void CollectingPlatform::ShowMessage(const std::string& text, MessageIcon) { messages.push_back(text); }
 
@@ -23,4 +23,4 @@ std::optional<std::string> CollectingPlatform::ChooseFile(const FileDialogOption
 
 std::unique_ptr<PrinterDevice> CollectingPlatform::ChoosePrinter() { return nullptr; }
 
-}  // namespace coilab::cli
+}  // namespace coilab

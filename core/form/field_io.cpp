@@ -1,10 +1,10 @@
-#include "form_io.h"
+#include "field_io.h"
 
 #include "numbers/number_text.h"
 
 #include <cmath>
 
-namespace coilab::cli {
+namespace coilab {
 
 void Enter(Form& form, FieldId id, double value) { form.SetText(id, FormatShortest(value)); }
 
@@ -17,4 +17,4 @@ std::optional<double> FieldNumber(const Form& form, FieldId id)
     return r.value;
 }
 
-}  // namespace coilab::cli
+}  // namespace coilab
