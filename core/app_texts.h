@@ -1,6 +1,7 @@
 #pragma once
 
 #include "language.h"
+#include "text/texts.h"
 
 namespace coilab {
 
@@ -8,6 +9,6 @@ namespace coilab {
 inline constexpr const char* kAppTitle = "Pellaro Coilab - Calcolo Bobine in Aria";
 
 // Before the printer's name when a print fails (the report's and the graph's).
-inline constexpr LocalText kPrintingFailed{"Stampa non riuscita su\n\n", "Printing failed on\n\n"};
+inline constexpr LocalText kPrintingFailed{Text::printing_failed};
 
 }  // namespace coilab
