@@ -26,9 +26,12 @@ struct Outcome {
     QByteArray err;
 };
 
+// This build's coilab-calc (COILAB_CALC_PATH is where it lies from this program's folder).
+QString BuiltProgram() { return QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral(COILAB_CALC_PATH)); }
+
 // The program under test: this build's, or the one COILAB_CALC names (with
 // COILAB_CALC_RUNNER to start it, as wine starts the Windows build).
-QString Program() { return qEnvironmentVariable("COILAB_CALC", QStringLiteral(COILAB_CALC_PATH)); }
+QString Program() { return qEnvironmentVariable("COILAB_CALC", BuiltProgram()); }
 
 // Two minutes: the sanitized build of the largest stock takes seconds alone and
 // several times that on a loaded machine; only a run that hangs reaches it.
@@ -998,7 +1001,7 @@ private slots:
             formers << QString::number(d);
         QProcess p;
         p.start(QStringLiteral("/bin/sh"),
-                {"-c", "ulimit -v 12000 && exec \"$0\" \"$@\"", QStringLiteral(COILAB_CALC_PATH), "design", "--low",
+                {"-c", "ulimit -v 12000 && exec \"$0\" \"$@\"", BuiltProgram(), "design", "--low",
                  "530", "--high", "1700", "--cmax", "365", "--cmin", "12", "--formers", formers.join(", "), "--wires",
                  "AWG 0-56", "--longest", "100", "--json"});
         QVERIFY(p.waitForFinished(60000));

@@ -182,7 +182,7 @@ private slots:
 
         // coilab-calc reads the coil from the saved file and gives the same frequency
         QProcess calc;
-        calc.start(QStringLiteral(COILAB_CALC_PATH), {"--json", "report", path});
+        calc.start(QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral(COILAB_CALC_PATH)), {"--json", "report", path});
         QVERIFY(calc.waitForFinished(30000));
         QCOMPARE(calc.exitCode(), 0);
         const QByteArray json = calc.readAllStandardOutput();
