@@ -1,5 +1,6 @@
 # make run    installs what building and running needs, builds the program and starts Coilab
-# make test   installs the test tools too, then the whole suite: plain (with the browser page in Chromium), fuzz (engine file by file), under the sanitizers, and the Windows build under wine
+# make test   installs the test tools too, then the whole suite: plain (with the browser page in Chromium), under the sanitizers with clang (every file alone, with the fuzz test of the report reader), and the Windows build under wine
+# make test-fuzz  the fuzz test alone (part of make test-sanitize)
 # make bench  the benchmarks (graph and analysis costs, start-up time against an empty Qt window, the page's bytes and times)
 # make lint   clang-tidy over the compile database (bugprone, performance, static analyser)
 # make cross  the engine and coilab-calc with em++ (build-wasm, run by node) and MinGW-w64 (make windows), as a check
@@ -11,7 +12,7 @@
 # make package  the Debian package of both programs (build-package/coilab_*.deb, built as the tests build, stripped), checked by lintian
 BUILD_DIR ?= build
 SANITIZE_DIR ?= build-sanitize
-FUZZ_DIR ?= build-fuzz
+TOGETHER_DIR ?= build-together
 LINT_DIR ?= build-lint
 PACKAGE_DIR ?= build-package
 WASM_DIR ?= build-wasm
@@ -35,7 +36,7 @@ LAUNCHER := $(if $(shell command -v ccache 2>/dev/null),-DCMAKE_CXX_COMPILER_LAU
 CONFIGURE = cmake --log-level=WARNING -Wno-dev $(GENERATOR) $(LAUNCHER) -DCOILAB_WERROR=ON
 PLAIN = $(CONFIGURE) -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo
 
-.PHONY: deps deps-test deps-package deps-cross deps-windows deps-windows-gui deps-web cross windows test-windows windows-icon windows-gui web web-run build run test test-plain test-fuzz test-sanitize bench lint package clean
+.PHONY: deps deps-test deps-package deps-cross deps-windows deps-windows-gui deps-web cross windows test-windows windows-icon windows-gui web web-run build run test test-plain test-fuzz build-sanitize test-sanitize bench lint package clean
 
 deps:
 	@bash scripts/install-deps.sh run
@@ -123,20 +124,35 @@ test-plain: deps-test cross web
 	cmake --build $(BUILD_DIR) -j$(JOBS)
 	ctest --test-dir $(BUILD_DIR) --output-on-failure -j$(JOBS)
 
-# the engine and reports alone, without the toolkit, with clang: the fuzz test of the report reader
-test-fuzz: deps-test
-	$(CONFIGURE) -S . -B $(FUZZ_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
-	    -DCOILAB_ENGINE_ONLY=ON -DCOILAB_FUZZ=ON -DCOILAB_FUZZ_SECONDS=$(FUZZ_SECONDS) \
-	    -DCOILAB_UNITY=OFF
-	cmake --build $(FUZZ_DIR) -j$(JOBS)
-	ctest --test-dir $(FUZZ_DIR) --output-on-failure
+# One clang tree serves the sanitizers and the fuzzer: AddressSanitizer and
+# UndefinedBehaviorSanitizer over everything (at -O1, as their authors advise, with
+# assertions on), libFuzzer over the report reader, and every file compiled alone,
+# so that a missing include shows.
+SANITIZE = $(CONFIGURE) -S . -B $(SANITIZE_DIR) -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_COMPILER=clang++ \
+    "-DCMAKE_CXX_FLAGS_DEBUG=-g -O1" -DCOILAB_SANITIZE=ON -DCOILAB_UNITY=OFF -DCOILAB_BENCH=OFF -DCOILAB_WEB_SITE= \
+    -DCOILAB_FUZZ=ON -DCOILAB_FUZZ_SECONDS=$(FUZZ_SECONDS)
 
-test-sanitize: deps-test
-	$(CONFIGURE) -S . -B $(SANITIZE_DIR) -DCMAKE_BUILD_TYPE=Debug -DCOILAB_SANITIZE=ON -DCOILAB_BENCH=OFF -DCOILAB_WEB_SITE=
+test-fuzz: deps-test
+	$(SANITIZE)
+	cmake --build $(SANITIZE_DIR) -j$(JOBS) --target report_reader_fuzz
+	ctest --test-dir $(SANITIZE_DIR) --output-on-failure -R '^report_reader_fuzz$$'
+
+build-sanitize: deps-test
+	$(SANITIZE)
 	cmake --build $(SANITIZE_DIR) -j$(JOBS)
+
+# the fuzz test among the others
+test-sanitize: build-sanitize
 	ctest --test-dir $(SANITIZE_DIR) --output-on-failure -j$(JOBS)
 
-test: test-plain test-fuzz test-sanitize test-windows
+# After the plain suite, the sanitizers' tests and the Windows build's run under one
+# ctest, one more at a time than there are cores: wine mostly waits.
+test: test-plain
+	$(MAKE) --no-print-directory build-sanitize windows
+	cmake --build $(BUILD_DIR) -j$(JOBS) --target tst_calc_cli
+	mkdir -p $(TOGETHER_DIR)
+	echo 'subdirs("$(CURDIR)/$(SANITIZE_DIR)" "$(CURDIR)/$(WINDOWS_DIR)")' > $(TOGETHER_DIR)/CTestTestfile.cmake
+	ctest --test-dir $(TOGETHER_DIR) --output-on-failure -j$$(( $(JOBS) + 1 ))
 
 bench: deps-test web
 	$(PLAIN) -DCOILAB_BENCH=ON
@@ -158,4 +174,4 @@ package: deps-package
 	@ls $(PACKAGE_DIR)/coilab_*.deb
 
 clean:
-	rm -rf $(BUILD_DIR) $(SANITIZE_DIR) $(FUZZ_DIR) $(LINT_DIR) $(PACKAGE_DIR) $(WASM_DIR) $(WINDOWS_DIR) $(WEB_DIR) $(WINDOWS_GUI_DIR)
+	rm -rf $(BUILD_DIR) $(SANITIZE_DIR) $(TOGETHER_DIR) $(LINT_DIR) $(PACKAGE_DIR) $(WASM_DIR) $(WINDOWS_DIR) $(WEB_DIR) $(WINDOWS_GUI_DIR)
