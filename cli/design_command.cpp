@@ -1,6 +1,8 @@
 // design: the design window's search, from a band and its capacitor or an
 // inductance at a frequency, over the formers and wires given.
 #include "design/coil_design.h"
+#include "engine/design_request.h"
+#include "present/job_records.h"
 #include "design/design_checks.h"
 #include "design/design_summary.h"
 #include "commands.h"
@@ -221,162 +223,39 @@ std::size_t DesignWork(const Inputs& in)
     return ReadFormerList(in.Text("formers")).diameters.size() * ReadWireList(in.Text("wires")).wires.size();
 }
 
-Value Figure(double value) { return Value::Number(value, 3); }
-Value Figure(std::optional<double> value) { return Value::Number(value, 3); }
-
-Record CoilRecord(const CoilCandidate& c, const DesignJob& job)
-{
-    Record record{
-        {"former_mm", Value::Number(c.former)},
-        {"wire", Value::Text(c.wire.Label())},
-        {"wire_mm", Figure(c.wire.diameter)},
-        {"turns", Value::Number(c.turns, 0)},
-        {"spacing_mm", Figure(c.spacing)},
-        {"close_wound", Value::Flag(c.closeWound)},
-        {"length_mm", Figure(c.length)},
-        {"length_over_diameter", Figure(c.lengthOverDiameter)},
-        {"inductance_uH", Figure(c.inductance)},
-        {"self_capacitance_pF", Figure(c.selfCapacitance)},
-        {"band_low_kHz", Figure(c.tunedLowestKhz)},
-        {"band_high_kHz", Figure(c.tunedHighestKhz)},
-        {"q_low", Figure(c.qLowest)},
-        {"q_centre", Figure(c.qCentre)},
-        {"q_high", Figure(c.qHighest)},
-        {"best_q_medhurst", Figure(c.ceilingQ)},  // the old name of reference_q_medhurst, kept for scripts
-        {"self_resonance_kHz", Figure(c.selfResonanceKhz)},
-        {"resonance_margin", Figure(c.resonanceMargin)},
-        {"wire_length_m", Figure(c.wireLength)},
-        {"meets_job", Value::Flag(c.meetsJob)},
-        {"turns_needed", Figure(c.turnsNeeded)},
-        {"reference_q_medhurst", Figure(c.ceilingQ)},
-        {"pitch_mm", Figure(c.pitch)},
-        {"spacer_thread_mm", Figure(c.spacerThread)},
-        {"highest_q", Value::Flag(c.highestQ)},
-        {"easiest_to_wind", Value::Flag(c.easiestToWind)},
-        {"dial_share", Figure(c.spread ? std::optional<double>(c.dialShare) : std::nullopt)},
-        {"spread_series_pF", Figure(c.spread ? std::optional<double>(c.spread->series) : std::nullopt)},
-        {"spread_parallel_pF", Figure(c.spread ? std::optional<double>(c.spread->parallel) : std::nullopt)},
-        {"spread_series_rounded_pF", Figure(c.spread ? std::optional<double>(c.spread->roundedSeries) : std::nullopt)},
-        {"spread_parallel_rounded_pF", Figure(c.spread ? c.spread->roundedParallel : std::nullopt)},
-        {"spread_low_kHz", Figure(c.spread ? std::optional<double>(c.spread->tunedLowestKhz) : std::nullopt)},
-        {"spread_high_kHz", Figure(c.spread ? std::optional<double>(c.spread->tunedHighestKhz) : std::nullopt)},
-        {"spread_covers", c.spread ? Value::Flag(c.spread->Covers()) : Value::Null()},
-        {"spread_trimmer_min_pF", Figure(c.spread ? c.spread->trimmerLowest : std::nullopt)},
-        {"spread_trimmer_max_pF", Figure(c.spread ? c.spread->trimmerHighest : std::nullopt)},
-    };
-    if (job.minimumTank)  // all across the coil at the band's top: the minimum holds
-        record.push_back({"tank_at_top_pF", Figure(c.tankAtTop)});
-    return record;
-}
-
-// The table for the eye, with the design window's columns and roundings, its
-// cells made row by row as they are printed.
-void AddTables(Result& result, const std::shared_ptr<const DesignOutcome>& outcome, std::size_t rows,
-               const DesignJob& job, Language language)
-{
-    std::vector<int> columns;
-    for (int column = 0; column < design_text::kColumns; ++column) {
-        if (!design_text::ColumnShown(column, job))
-            continue;
-        columns.push_back(column);
-        result.textTable.headers.push_back(design_text::ColumnHead(column, job.kind, language));
-        result.textTable.leftAligned.push_back(column == design_text::kWire || column == design_text::kSpacing ||
-                                               column == design_text::kNotes || column == design_text::kWinding ||
-                                               column == design_text::kSpread);
-    }
-    result.textTable.whenEmpty = text::kNoCoil.pick(language);
-    result.textTable.caption = design_text::RankingNote(job, *outcome, language);
-    result.hasTable = true;
-    result.tableKeys = CoilRecord(CoilCandidate{}, job);
-    result.table.count = rows;
-    result.table.record = [outcome, job](std::size_t i) { return CoilRecord(outcome->candidates[i], job); };
-    result.table.use = [outcome, job](std::size_t i) {
-        const OfferedPadders p = PaddersOffered(outcome->candidates[i], job);
-        return Record{{"series_capacitor_pF", Value::Number(p.series, -1), Section::None},
-                      {"parallel_capacitor_pF", Value::Number(p.parallel, -1), Section::None}};
-    };
-    result.table.cells = [outcome, columns, job, language](std::size_t i) {
-        std::vector<std::string> cells;
-        cells.reserve(columns.size());
-        for (int column : columns)
-            cells.push_back(
-                design_text::Cell(outcome->candidates[i], static_cast<int>(i) + 1, column, job, language));
-        return cells;
-    };
-}
-
-// The inductances that cover the band; none when the capacitor cannot.
-Value Window(const std::optional<InductanceWindow>& w)
-{
-    return w && w->Covers() ? Value::Interval(w->lowest, w->highest, 3) : Value::Null();
-}
-
 Result RunDesign(const Inputs& in, Language language)
 {
-    DesignJob job = JobOf(in);
-    const bool band = job.kind == DesignJob::Kind::Band;
-    if (band) {
-        job.preferred = in.Text("series") == "E24" ? PreferredSeries::E24 : PreferredSeries::E12;
-    }
-    const DesignStock stock =
-        StockOf(in, ReadFormerList(in.Text("formers")), ReadWireList(in.Text("wires")));
-    auto o = std::make_shared<DesignOutcome>(DesignCoils(job, stock, in.progress));
-    if (o->status != DesignOutcome::Status::Ready)
-        throw NoAnswer{{text::kSearchFailed.pick(language)}};
-    const DesignOutcome& found = *o;
-    const std::string spread = in.Text("spread");
-    job.spread = band && (spread == "yes" || (spread == "auto" && found.spreadSuggested));
-
-    Result result;
-    Record& s = result.fields;
-    if (band) {
-        s.push_back({"low_kHz", Value::Number(job.lowestKhz)});
-        s.push_back({"high_kHz", Value::Number(job.highestKhz)});
-        s.push_back({"cmax_pF", Value::Number(job.capacitanceMax)});
-        s.push_back({"cmin_pF", Value::Number(job.capacitanceMin)});
-        s.push_back({"stray_pF", Value::Number(job.stray)});
+    engine::DesignRequest request;
+    if (in.Optional("low")) {
+        request.low = in.Number("low");
+        request.high = in.Number("high");
+        request.capacitanceMax = in.Number("cmax");
+        request.capacitanceMin = in.Number("cmin");
+        request.stray = in.Number("stray");
+        request.margin = in.Number("margin");
+        request.minimumTank = in.Optional("min-tank");
+        request.series = in.Text("series") == "E24" ? PreferredSeries::E24 : PreferredSeries::E12;
     } else {
-        s.push_back({"inductance_uH", Value::Number(job.inductance)});
-        s.push_back({"frequency_kHz", Value::Number(job.frequencyKhz)});
+        request.inductance = in.Number("inductance");
+        request.frequency = in.Number("frequency");
     }
-    s.push_back({"longest_mm", Value::Number(stock.longestWinding)});
-    if (stock.longestWire)
-        s.push_back({"longest_wire_m", Value::Number(*stock.longestWire)});
-    s.push_back({"enamel", Value::Text(in.Text("enamel"))});
-    if (band) {
-        s.push_back({"needed_ratio", Figure(found.neededRatio)});
-        s.push_back({"capacitor_ratio", Figure(found.capacitorRatio)});
-        s.push_back({"largest_parallel_pF", Figure(found.largestParallel)});
-        s.push_back({"coverable", Value::Flag(found.coverable)});
-        s.push_back({"top_reached_kHz", Figure(found.topReachedKhz)});
-        s.push_back({"inductance_window_uH", Window(found.window)});
-        s.push_back({"coil_inductance_window_uH", Window(found.coilWindow)});
-        s.push_back({"typical_self_capacitance_pF",
-                     found.coilWindow ? Figure(found.typicalSelfCapacitance) : Value::Null()});
-    }
-    if (band) {
-        s.push_back({"margin_percent", Value::Number(job.margin * 100)});
-        s.push_back({"dial_share", Figure(found.dialShare)});
-        s.push_back({"spread", Value::Flag(job.spread)});
-        if (job.minimumTank) {
-            s.push_back({"min_tank_pF", Value::Number(*job.minimumTank)});
-            s.push_back({"tank_inductance_window_uH", Window(found.tankWindow)});
-        }
-    }
-    s.push_back({"centre_kHz", Figure(found.centreKhz)});
-    s.push_back({"coils_found", Value::Number(double(found.candidates.size()), 0)});
-
-    result.prose = design_text::Summary(found, job, language);
-    const std::string shortfall = design_text::Shortfall(found, job, language);
-    if (!shortfall.empty()) {  // the closest coils still print; the cause goes to stderr
-        result.failures.push_back(shortfall);
-        result.printedDespiteFailures = true;
-    }
-    std::size_t rows = found.candidates.size();
-    if (const std::optional<double> most = in.Optional("rows"); most && *most < double(rows))
+    request.formers = in.Text("formers");
+    request.wires = in.Text("wires");
+    request.enamel = EnamelNamed(in.Text("enamel"));
+    request.longest = in.Number("longest");
+    request.longestWire = in.Optional("longest-wire");
+    const std::string spread = in.Text("spread");
+    request.spread = spread == "yes" ? engine::SpreadChoice::Yes
+                     : spread == "no" ? engine::SpreadChoice::No
+                                      : engine::SpreadChoice::Auto;
+    request.progress = in.progress;
+    const engine::DesignResult design = engine::RunDesign(request);
+    if (!design.errors.empty())  // the row's checks hold back all but a search stopped
+        throw NoAnswer{{text::kSearchFailed.pick(language)}};
+    std::optional<std::size_t> rows;
+    if (const std::optional<double> most = in.Optional("rows"); most && *most < double(design.outcome->candidates.size()))
         rows = static_cast<std::size_t>(*most);
-    AddTables(result, o, rows, job, language);
-    return result;
+    return present::DesignRecord(design, rows, language);
 }
 
 }  // namespace

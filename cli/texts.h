@@ -5,6 +5,7 @@
 #include "language.h"
 #include "present/figure_labels.h"
 #include "present/fill.h"
+#include "present/job_records.h"
 #include "record.h"
 
 #include <initializer_list>
@@ -114,8 +115,7 @@ inline constexpr LocalText kWriteFailed{"l'uscita non si pu\xC3\xB2 scrivere", "
 inline constexpr LocalText kWarning{"Attenzione: ", "Warning: "};
 inline constexpr LocalText kYes{"s\xC3\xAC", "yes"};
 inline constexpr LocalText kNo{"no", "no"};
-inline constexpr LocalText kNoCoil{"Nessuna bobina del materiale indicato va bene entro la lunghezza data.",
-                                   "No coil of the stock given will do within the length given."};
+inline constexpr LocalText kNoCoil = present::kNoCoil;
 
 
 // the design's table

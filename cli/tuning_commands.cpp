@@ -2,9 +2,8 @@
 // the capacitor or for the coil.
 #include "commands.h"
 #include "coil_options.h"
-#include "form_io.h"
-#include "form/memory_form.h"
-#include "form/tuning.h"
+#include "engine/tuning_request.h"
+#include "present/job_records.h"
 
 namespace coilab::cli {
 
@@ -24,32 +23,14 @@ constexpr OptionSpec kInductanceOptions[] = {
 
 Result RunCapacitance(const Inputs& in, Language)
 {
-    MemoryForm form;
-    Enter(form, FieldId::Inductance, in.Number("inductance"));
-    Enter(form, FieldId::FrequencyMin, in.Number("frequency"));
-    CapacitanceForFrequency(form, TuningGroup::Lowest);
-    Result result;
-    result.fields = {
-        {"frequency_kHz", Value::Number(in.Number("frequency"))},
-        {"inductance_uH", Value::Number(in.Number("inductance"))},
-        {"capacitance_pF", Value::Number(FieldNumber(form, FieldId::CapacitanceMax), 3)},
-    };
-    return result;
+    const engine::CapacitanceRequest request{in.Number("frequency"), in.Number("inductance")};
+    return present::CapacitanceRecord(request, engine::RunCapacitance(request));
 }
 
 Result RunInductance(const Inputs& in, Language)
 {
-    MemoryForm form;
-    Enter(form, FieldId::CapacitanceMax, in.Number("cmax"));
-    Enter(form, FieldId::FrequencyMin, in.Number("frequency"));
-    InductanceForFrequency(form);
-    Result result;
-    result.fields = {
-        {"frequency_kHz", Value::Number(in.Number("frequency"))},
-        {"cmax_pF", Value::Number(in.Number("cmax"))},
-        {"inductance_uH", Value::Number(FieldNumber(form, FieldId::Inductance), 3)},
-    };
-    return result;
+    const engine::InductanceRequest request{in.Number("frequency"), in.Number("cmax")};
+    return present::InductanceRecord(request, engine::RunInductance(request));
 }
 
 }  // namespace

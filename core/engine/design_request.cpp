@@ -127,9 +127,9 @@ Errors CheckDesign(const DesignRequest& q)
         if (q.minimumTank)
             errors.push_back(Error{ErrorCode::BandOnly, Input::MinimumTank, {}, {}});
     }
-    if (!q.formers || q.formers->empty())
+    if (!q.formers)
         errors.push_back(Error{ErrorCode::Missing, Input::Formers, {}, {}});
-    if (!q.wires || q.wires->empty())
+    if (!q.wires)
         errors.push_back(Error{ErrorCode::Missing, Input::Wires, {}, {}});
     if (!q.longest)
         errors.push_back(Error{ErrorCode::Missing, Input::Longest, {}, {}});
