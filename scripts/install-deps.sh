@@ -13,7 +13,7 @@ set -euo pipefail
 
 run=(
   build-essential cmake ninja-build pkg-config ccache
-  libboost-dev libfast-float-dev
+  libboost-dev libfast-float-dev libsqlite3-dev
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev libqt6svg6 qt6-qpa-plugins qt6-translations-l10n
   libgl1-mesa-dev libxkbcommon-dev
   fonts-liberation
