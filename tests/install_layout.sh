@@ -7,7 +7,8 @@ prefix=$(mktemp -d)
 trap 'rm -rf "$prefix"' EXIT
 cmake --install "$1" --prefix "$prefix" >/dev/null
 status=0
-for f in bin/coilab bin/coilab-calc share/coilab/coilab.html share/applications/coilab.desktop \
+for f in bin/coilab bin/coilab-calc share/coilab/coilab.html share/coilab/coilab.de.html share/coilab/coilab.fr.html share/coilab/coilab.es.html \
+         share/applications/coilab.desktop \
          share/icons/hicolor/scalable/apps/coilab.svg share/metainfo/org.example.coilab.metainfo.xml \
          share/man/man1/coilab.1.gz share/man/man1/coilab-calc.1.gz; do
   if [ -e "$prefix/$f" ]; then echo "ok   $f"; else echo "FAIL missing $f"; status=1; fi

@@ -14,7 +14,8 @@ deb=$(ls "$out"/coilab_*_*.deb 2>/dev/null | head -n 1)
 [ -n "$deb" ] || { echo "FAIL: no coilab_*.deb"; exit 1; }
 status=0
 listing=$(dpkg-deb -c "$deb" | awk '{print $6}')
-for f in ./usr/bin/coilab ./usr/bin/coilab-calc ./usr/share/coilab/coilab.html \
+for f in ./usr/bin/coilab ./usr/bin/coilab-calc ./usr/share/coilab/coilab.html ./usr/share/coilab/coilab.de.html \
+         ./usr/share/coilab/coilab.fr.html ./usr/share/coilab/coilab.es.html \
          ./usr/share/applications/coilab.desktop ./usr/share/icons/hicolor/scalable/apps/coilab.svg \
          ./usr/share/metainfo/org.example.coilab.metainfo.xml ./usr/share/man/man1/coilab.1.gz \
          ./usr/share/man/man1/coilab-calc.1.gz ./usr/share/man/it/man1/coilab.1.gz ./usr/share/man/it/man1/coilab-calc.1.gz \

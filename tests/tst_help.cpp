@@ -7,6 +7,8 @@
 #include "support/dialog_fixture.h"
 
 #include <QAccessible>
+#include <QFile>
+#include <QFileInfo>
 #include <QScrollBar>
 #include <QTextBrowser>
 #include <QtTest/QtTest>
@@ -100,6 +102,38 @@ private slots:
         w.ShowPage(QStringLiteral("/no/such/folder/coilab.html"), Language::English);
         QCOMPARE(w.Origin(), QStringLiteral("qrc:/res/coilab.html"));
         QVERIFY(w.Browser()->toPlainText().contains(QStringLiteral("Air-core coil calculator")));
+    }
+
+    // Each language has its page, in the program and beside it, opened at its own section.
+    void eachLanguagesPage_data()
+    {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<QString>("page");
+        QTest::addColumn<QString>("heading");
+        QTest::newRow("Italian") << 0 << "coilab.html" << QString::fromUtf8("Coilab \xE2\x80\x94 Calcolo bobine in aria");
+        QTest::newRow("English") << 1 << "coilab.html" << QString::fromUtf8("Coilab \xE2\x80\x94 Air-core coil calculator");
+        QTest::newRow("German") << 2 << "coilab.de.html" << QString::fromUtf8("Coilab \xE2\x80\x94 Luftspulen-Rechner");
+        QTest::newRow("French") << 3 << "coilab.fr.html" << QString::fromUtf8("Coilab \xE2\x80\x94 Calcul de bobines \xC3\xA0 air");
+        QTest::newRow("Spanish") << 4 << "coilab.es.html"
+                                 << QString::fromUtf8("Coilab \xE2\x80\x94 C\xC3\xA1lculo de bobinas con n\xC3\xBA" "cleo de aire");
+    }
+    void eachLanguagesPage()
+    {
+        QFETCH(int, language);
+        QFETCH(QString, page);
+        QFETCH(QString, heading);
+        const auto lang = static_cast<Language>(language);
+        QCOMPARE(ui::HelpPageName(lang), page);
+        // built in: the page holds the language's section, named by its code
+        ui::CHelpWindow w;
+        w.ShowPage(QStringLiteral("/no/such/folder/") + page, lang);
+        QCOMPARE(w.Origin(), QStringLiteral("qrc:/res/") + page);
+        QVERIFY(w.Browser()->toPlainText().contains(heading));
+        QFile built(QStringLiteral(":/res/") + page);
+        QVERIFY(built.open(QIODevice::ReadOnly));
+        QVERIFY(QString::fromUtf8(built.readAll()).contains(QStringLiteral("<section id=\"%1\"").arg(ui::HelpSection(lang))));
+        // beside the test program, as beside the program
+        QVERIFY(QFileInfo::exists(QCoreApplication::applicationDirPath() + '/' + page));
     }
 
     // Under a dark theme the headings and links take light colours.

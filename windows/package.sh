@@ -27,8 +27,13 @@ for dll in libstdc++-6.dll libgcc_s_seh-1.dll; do
   cp "$($mingw-g++-posix -print-file-name=$dll)" "$dir/"
 done
 cp "/usr/$mingw/lib/libwinpthread-1.dll" "$dir/"
-cp /usr/share/qt6/translations/qtbase_it.qm "$dir/translations/"
-cp "$root/res/coilab.html" "$icon" "$dir/"
+# each language's toolkit translation and help page, as res/languages/languages.txt names them
+while IFS='|' read -r code name toolkit help man; do
+  toolkit=$(echo $toolkit); help=$(echo $help)
+  [ "$toolkit" != - ] && cp "/usr/share/qt6/translations/$toolkit.qm" "$dir/translations/"
+  cp "$root/res/$help" "$dir/"
+done < <(grep -v '^#' "$root/res/languages/languages.txt")
+cp "$icon" "$dir/"
 printf '[Paths]\r\nPrefix = .\r\nPlugins = plugins\r\nTranslations = translations\r\n' > "$dir/qt.conf"
 find "$dir" \( -name '*.exe' -o -name '*.dll' \) -exec $mingw-strip --strip-unneeded {} +
 

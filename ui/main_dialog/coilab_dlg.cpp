@@ -395,12 +395,14 @@ void CCoilabDlg::RefreshGraph()
 
 QString CCoilabDlg::GetHelpFilePath() const
 {
-    // installed: <prefix>/share/coilab/coilab.html; in the build tree: beside the program
+    // the language's page (coilab.html for Italian and English); installed:
+    // <prefix>/share/coilab/; in the build tree: beside the program
+    const QString page = HelpPageName(Language);
     const QDir bin(QCoreApplication::applicationDirPath());
-    const QString installed = bin.absoluteFilePath(QStringLiteral("../share/coilab/coilab.html"));
+    const QString installed = bin.absoluteFilePath(QStringLiteral("../share/coilab/") + page);
     if (QFileInfo::exists(installed))
         return QDir::cleanPath(installed);
-    return bin.absoluteFilePath(QStringLiteral("coilab.html"));
+    return bin.absoluteFilePath(page);
 }
 
 }  // namespace coilab::ui

@@ -15,7 +15,7 @@ namespace {
 
 constexpr LocalText kHelpTitle{"Coilab - Aiuto", "Coilab - Help"};
 constexpr LocalText kPageName{"Pagina di aiuto", "Help page"};
-const char* const kBuiltIn = ":/res/coilab.html";
+const char* const kBuiltIn = ":/res/";  // then the page's name
 
 // The page's colours for a light ground, and what takes their place under a
 // dark theme (the same as the page's own rules for a dark scheme in a browser).
@@ -28,7 +28,17 @@ const char* const kDarkText = "<style>body{color:#e6e6e6} a{color:#8ab4f8}</styl
 
 }  // namespace
 
-QString HelpSection(Language language) { return language == Language::Italian ? QStringLiteral("it") : QStringLiteral("en"); }
+QString HelpPageName(Language language)
+{
+    const std::string_view page = InfoOf(language).helpPage;
+    return QString::fromUtf8(page.data(), static_cast<qsizetype>(page.size()));
+}
+
+QString HelpSection(Language language)
+{
+    const std::string_view code = InfoOf(language).code;
+    return QString::fromUtf8(code.data(), static_cast<qsizetype>(code.size()));
+}
 
 CHelpWindow::CHelpWindow()
 {
@@ -45,8 +55,8 @@ void CHelpWindow::ShowPage(const QString& path, Language language)
     QFile file(path);
     origin_ = path;
     if (!file.open(QIODevice::ReadOnly)) {
-        file.setFileName(QString::fromLatin1(kBuiltIn));
-        origin_ = QStringLiteral("qrc") + QString::fromLatin1(kBuiltIn);
+        file.setFileName(QString::fromLatin1(kBuiltIn) + HelpPageName(language));
+        origin_ = QStringLiteral("qrc") + file.fileName();
         file.open(QIODevice::ReadOnly);
     }
     page_ = QString::fromUtf8(file.readAll());

@@ -40,7 +40,9 @@ private:
     bool dark_ = false;
 };
 
-// The section of the help page for a language: "it" or "en".
+// The help page of a language (its file, as languages.txt names it) and its
+// section there: the language's code.
+QString HelpPageName(Language language);
 QString HelpSection(Language language);
 
 }  // namespace coilab::ui

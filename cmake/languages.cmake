@@ -1,0 +1,26 @@
+# What res/languages/languages.txt says of each language, for the build's
+# rules: coilab_language_field(<field> <out>) sets <out> to that field of every
+# language, in order, without repeats and without the "-" of none.
+# Fields: code, name, toolkit, help, man.
+function(coilab_language_field field out)
+  set(index_code 0)
+  set(index_name 1)
+  set(index_toolkit 2)
+  set(index_help 3)
+  set(index_man 4)
+  file(STRINGS ${PROJECT_SOURCE_DIR}/res/languages/languages.txt lines ENCODING UTF-8)
+  set(values "")
+  foreach(line IN LISTS lines)
+    if(line MATCHES "^[ \t]*#" OR line MATCHES "^[ \t]*$")
+      continue()
+    endif()
+    string(REPLACE "|" ";" fields "${line}")
+    list(GET fields ${index_${field}} value)
+    string(STRIP "${value}" value)
+    if(NOT value STREQUAL "-")
+      list(APPEND values "${value}")
+    endif()
+  endforeach()
+  list(REMOVE_DUPLICATES values)
+  set(${out} "${values}" PARENT_SCOPE)
+endfunction()
