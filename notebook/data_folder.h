@@ -2,7 +2,7 @@
 // Where the notebook lives: the user's data folder.
 //   Linux:   $XDG_DATA_HOME/coilab, else $HOME/.local/share/coilab
 //            (an XDG_DATA_HOME that is empty or relative is ignored, as the
-//            XDG Base Directory specification says)
+//            freedesktop.org base directory rules say)
 //   Windows: %APPDATA%\Coilab
 // Empty when the variables it needs are not set.
 
