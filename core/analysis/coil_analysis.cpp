@@ -51,10 +51,8 @@ TuningEndAnalysis AnalyseEnd(const CoilFacts& coil, std::optional<double> capaci
     if (!coil.roundWire || !coil.selfCapacitance || !coil.strayKnown)
         return end;
     // the tuning capacitor with the bandspread's capacitors, then the coil's own and the stray across
-    const std::optional<double> padded = PaddedCapacitance(*capacitance, coil.series, coil.parallel);
-    if (!padded)
-        return end;
-    const std::optional<double> hz = ResonantFrequencyHz(*coil.roundWire, *padded + *coil.selfCapacitance + coil.stray);
+    const std::optional<double> hz =
+        TunedFrequencyHz(*coil.roundWire, *capacitance, coil.series, coil.parallel, *coil.selfCapacitance, coil.stray);
     if (!hz)
         return end;
     end.tunedKhz = *hz / kKilo;

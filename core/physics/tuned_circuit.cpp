@@ -68,6 +68,17 @@ std::optional<double> PaddedCapacitance(double capacitance, std::optional<double
     return FiniteValue(tuning + parallel.value_or(0));
 }
 
+std::optional<double> TunedFrequencyHz(double inductanceMicrohenries, double capacitance, std::optional<double> series,
+                                       std::optional<double> parallel, double selfCapacitance, double stray)
+{
+    if (!(selfCapacitance >= 0) || !std::isfinite(selfCapacitance) || !(stray >= 0) || !std::isfinite(stray))
+        return std::nullopt;
+    const std::optional<double> padded = PaddedCapacitance(capacitance, series, parallel);
+    if (!padded)
+        return std::nullopt;
+    return ResonantFrequencyHz(inductanceMicrohenries, *padded + selfCapacitance + stray);
+}
+
 std::optional<double> CoverageRatio(double capacitanceMax, double capacitanceMin, double parallel)
 {
     if (!(parallel >= 0) || !std::isfinite(parallel) || !PositiveFinite(capacitanceMax) || !PositiveFinite(capacitanceMin) ||

@@ -44,6 +44,14 @@ std::optional<TerminalFigures> AtTerminals(double frequencyHz, double inductance
 std::optional<double> PaddedCapacitance(double capacitance, std::optional<double> series,
                                         std::optional<double> parallel);
 
+// The frequency a coil of L (uH) tunes to with a tuning capacitor C, the
+// bandspread's fixed capacitors (PaddedCapacitance), its own capacitance C_s
+// and the stray across it: 1 / (2 pi sqrt(L (C' + C_s + C_stray))). Nothing
+// when a capacitance is no capacitance (PaddedCapacitance), C_s or the stray
+// negative or not finite.
+std::optional<double> TunedFrequencyHz(double inductanceMicrohenries, double capacitance, std::optional<double> series,
+                                       std::optional<double> parallel, double selfCapacitance, double stray);
+
 // The ratio of frequencies a capacitor from C_min to C_max covers with C_x in
 // parallel, whatever the coil: sqrt((C_max + C_x) / (C_min + C_x)).
 std::optional<double> CoverageRatio(double capacitanceMax, double capacitanceMin, double parallel);
