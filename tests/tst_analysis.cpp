@@ -288,6 +288,45 @@ private slots:
         for (const TuningEndAnalysis* end : {&a.lowest, &a.highest})
             QVERIFY(!end->classicKhz && !end->tunedKhz && !end->realisticQ && !end->effectiveQ);
     }
+    // the labels and headings in each language's own words, never English in their place
+    void labelsInEachLanguage_data()
+    {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("label");
+        QTest::newRow("Italian as ever") << 0 << "former_mm" << "Diametro del supporto";
+        QTest::newRow("German turns") << 2 << "turns" << "Windungen";
+        QTest::newRow("German, a lowest end's row") << 2 << "lowest_realistic_q" << "Realistisches Q der Spule";
+        QTest::newRow("French skin depth") << 3 << "skin_depth_mm" << QString::fromUtf8("\xC3\x89paisseur de peau");
+        QTest::newRow("French working row") << 3 << "working_terminal_q" << "Q aux bornes";
+        QTest::newRow("Spanish self-capacitance") << 4 << "self_capacitance_pF" << "Capacidad propia (Knight)";
+        QTest::newRow("Spanish stray") << 4 << "stray_pF" << QString::fromUtf8("Capacidad par\xC3\xA1sita");
+    }
+    void labelsInEachLanguage()
+    {
+        QFETCH(int, language);
+        QFETCH(QString, key);
+        QFETCH(QString, label);
+        QCOMPARE(QString::fromUtf8(LabelOf(key.toStdString()).label.pick(static_cast<Language>(language))), label);
+    }
+
+    void headingsInEachLanguage_data()
+    {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<int>("section");
+        QTest::addColumn<QString>("heading");
+        QTest::newRow("German lowest") << 2 << int(FigureSection::Lowest) << "Niedrigste Frequenz";
+        QTest::newRow("French working") << 3 << int(FigureSection::Working) << QString::fromUtf8("\xC3\x80 la fr\xC3\xA9quence de travail");
+        QTest::newRow("Spanish circuit") << 4 << int(FigureSection::Circuit) << "Soporte y circuito";
+        QTest::newRow("no heading") << 2 << int(FigureSection::None) << "";
+    }
+    void headingsInEachLanguage()
+    {
+        QFETCH(int, language);
+        QFETCH(int, section);
+        QFETCH(QString, heading);
+        QCOMPARE(QString::fromUtf8(HeadingOf(static_cast<FigureSection>(section), static_cast<Language>(language))), heading);
+    }
 };
 
 QTEST_GUILESS_MAIN(AnalysisTest)

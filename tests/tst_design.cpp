@@ -964,6 +964,28 @@ private slots:
         QCOMPARE(bool(p.series), series != 0);
         QCOMPARE(bool(p.parallel), parallel != 0);
     }
+    // the table's heads in each language's own words, never English in their place
+    void headsInEachLanguage_data()
+    {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<int>("column");
+        QTest::addColumn<bool>("band");
+        QTest::addColumn<QString>("head");
+        QTest::newRow("Italian as ever") << 0 << int(design_text::kSpacing) << true << "Spaziatura [mm]";
+        QTest::newRow("German wire") << 2 << int(design_text::kWire) << true << "Draht";
+        QTest::newRow("French Q at f") << 3 << int(design_text::kQCentre) << false << QString::fromUtf8("Q \xC3\xA0 f");
+        QTest::newRow("Spanish winding") << 4 << int(design_text::kWinding) << true << QString::fromUtf8("C\xC3\xB3mo bobinar");
+        QTest::newRow("Spanish band") << 4 << int(design_text::kBand) << true << "Banda [kHz]";
+    }
+    void headsInEachLanguage()
+    {
+        QFETCH(int, language);
+        QFETCH(int, column);
+        QFETCH(bool, band);
+        QFETCH(QString, head);
+        const DesignJob::Kind kind = band ? DesignJob::Kind::Band : DesignJob::Kind::Inductance;
+        QCOMPARE(QString::fromUtf8(design_text::ColumnHead(column, kind, static_cast<Language>(language))), head);
+    }
 };
 
 QTEST_GUILESS_MAIN(DesignTest)

@@ -4,6 +4,7 @@
 #include "numbers/number_text.h"
 #include "physics/tuned_circuit.h"
 #include "present/fill.h"
+#include "text/texts.h"
 
 #include <algorithm>
 #include <map>
@@ -12,67 +13,26 @@ namespace coilab::design_text {
 
 namespace {
 
-constexpr LocalText kCoverable{
-    "La banda %1\xE2\x80\x93%2 kHz chiede un rapporto di frequenze di %3; il condensatore con %4 pF di capacit\xC3\xA0 "
-    "parassita ne copre %5: si pu\xC3\xB2 fare, fino a %6 pF in parallelo in tutto, capacit\xC3\xA0 propria della "
-    "bobina compresa.",
-    "The band %1\xE2\x80\x93%2 kHz needs a frequency ratio of %3; the capacitor with %4 pF of stray covers %5: it can "
-    "be done, with up to %6 pF in parallel in all, the coil's own capacitance included."};
-constexpr LocalText kNotCoverable{
-    "La banda %1\xE2\x80\x93%2 kHz chiede un rapporto di frequenze di %3, ma il condensatore con %4 pF di "
-    "capacit\xC3\xA0 parassita ne copre solo %5: non si pu\xC3\xB2 coprire. Raggiunta la frequenza minima, la massima "
-    "si ferma a %6 kHz: si perde l'estremo alto.",
-    "The band %1\xE2\x80\x93%2 kHz needs a frequency ratio of %3, but the capacitor with %4 pF of stray covers only "
-    "%5: it cannot be covered. With the lowest frequency reached, the top stops at %6 kHz: the top end is lost."};
-constexpr LocalText kLargestStray{
-    "Servirebbero al massimo %1 pF in parallelo in tutto, capacit\xC3\xA0 propria della bobina compresa.",
-    "It would take at most %1 pF in parallel in all, the coil's own capacitance included."};
-constexpr LocalText kNoStrayAtAll{"Nemmeno senza alcuna capacit\xC3\xA0 parassita: il condensatore da solo copre %1.",
-                                  "Not even with no stray at all: the capacitor alone covers %1."};
-constexpr LocalText kOwnCapacitanceSpoils{
-    "Ma con la capacit\xC3\xA0 propria di queste bobine (circa %1 pF) in pi\xC3\xB9 della parassita nessuna copre la "
-    "banda: tutto ci\xC3\xB2 che sta in parallelo deve restare sotto %2 pF.",
-    "But with these coils' own capacitance (about %1 pF) on top of the stray none covers the band: everything in "
-    "parallel must stay below %2 pF."};
-constexpr LocalText kClosest{"Ecco le bobine che ci vanno pi\xC3\xB9 vicino.", "These are the coils that get closest."};
-constexpr LocalText kWindow{
-    "Induttanza che copre la banda: da %1 a %2 \xC2\xB5H con la sola capacit\xC3\xA0 parassita; da %3 a %4 \xC2\xB5H "
-    "con anche la capacit\xC3\xA0 propria tipica di queste bobine (%5 pF).",
-    "Inductance that covers the band: %1 to %2 \xC2\xB5H with the stray alone; %3 to %4 \xC2\xB5H with these coils' "
-    "typical own capacitance (%5 pF) too."};
-constexpr LocalText kWindowAlone{"Induttanza che coprirebbe la banda: da %1 a %2 \xC2\xB5H con la sola capacit\xC3\xA0 "
-                                 "parassita.",
-                                 "Inductance that would cover the band: %1 to %2 \xC2\xB5H with the stray alone."};
+constexpr LocalText kCoverable{Text::design_coverable};
+constexpr LocalText kNotCoverable{Text::design_not_coverable};
+constexpr LocalText kLargestStray{Text::design_would_take};
+constexpr LocalText kNoStrayAtAll{Text::design_no_stray_at_all};
+constexpr LocalText kOwnCapacitanceSpoils{Text::design_self_capacitance_too_much};
+constexpr LocalText kClosest{Text::design_closest};
+constexpr LocalText kWindow{Text::design_inductance_window};
+constexpr LocalText kWindowAlone{Text::design_inductance_window_alone};
 // A minimum across the coil (TankInductances in coil_design.h): the total
 // across the coil at f is 1 / ((2 pi f)^2 L) by Thomson's formula (1853).
-constexpr LocalText kTankWindow{
-    "Almeno %1 pF ai capi della bobina a %2 kHz: L sopra %3 e al massimo %4 \xC2\xB5H, con la banda allargata "
-    "sulla scala dai condensatori in serie e in parallelo. A ogni frequenza f tutto ci\xC3\xB2 che sta ai capi "
-    "della bobina vale 1/((2\xCF\x80" "f)\xC2\xB2L) (Thomson), comunque sia fatto.",
-    "At least %1 pF across the coil at %2 kHz: L above %3 and at most %4 \xC2\xB5H, the band spread over the dial "
-    "by the capacitors in series and across. At any frequency f all that is across the coil is "
-    "1/((2\xCF\x80" "f)\xC2\xB2L) (Thomson), however it is made up."};
-constexpr LocalText kTankOutOfReach{
-    "Almeno %1 pF ai capi della bobina a %2 kHz chiede L al massimo %3 \xC2\xB5H, ma l'escursione del "
-    "condensatore allarga la banda col margine solo sopra %4 \xC2\xB5H: con questo condensatore meno di %5 pF ai "
-    "capi della bobina.",
-    "At least %1 pF across the coil at %2 kHz asks for L at most %3 \xC2\xB5H, but the capacitor's swing spreads "
-    "the band with its margin only above %4 \xC2\xB5H: with this capacitor, under %5 pF across the coil."};
-constexpr LocalText kInductanceJobText{"%1 \xC2\xB5H a %2 kHz.", "%1 \xC2\xB5H at %2 kHz."};
+constexpr LocalText kTankWindow{Text::design_tank_sentence};
+constexpr LocalText kTankOutOfReach{Text::design_tank_impossible};
+constexpr LocalText kInductanceJobText{Text::design_inductance_job};
 // Medhurst's rule is what he measured for a well-made coil about as long as
 // it is wide; the search's longer coils can go above it (design_texts.cpp).
-constexpr LocalText kReferenceSentence{
-    "Il Q misurato da Medhurst per una bobina ben fatta lunga circa quanto \xC3\xA8 larga (50\xC2\xB7" "D\xC2\xB7"
-    "\xE2\x88\x9A" "f a %1 kHz), un riferimento e non un limite: %2.",
-    "Medhurst's measured Q for a well-made coil about as long as it is wide (50\xC2\xB7" "D\xC2\xB7\xE2\x88\x9A"
-    "f at %1 kHz), a reference, not a ceiling: %2."};
-constexpr LocalText kMoreFormers{"%1 e altri %2 supporti", "%1 and %2 more formers"};
-constexpr LocalText kCount{"%1 bobine, la migliore per prima.", "%1 coils, the best first."};
-constexpr LocalText kNoCoilFits{"Nessuna bobina del materiale indicato va bene entro la lunghezza data.",
-                                "No coil of the stock given will do within the length given."};
-constexpr LocalText kInductanceMissed{
-    "Nessuna bobina del materiale indicato arriva entro l'%1 % di %2 \xC2\xB5H: ecco quelle che ci vanno pi\xC3\xB9 vicino.",
-    "No coil of the stock given comes within %1 % of %2 \xC2\xB5H: these are the coils that get closest."};
+constexpr LocalText kReferenceSentence{Text::design_reference_sentence};
+constexpr LocalText kMoreFormers{Text::design_more_formers};
+constexpr LocalText kCount{Text::design_count};
+constexpr LocalText kNoCoilFits{Text::design_no_coil_fits};
+constexpr LocalText kInductanceMissed{Text::design_inductance_missed};
 
 bool Met(const CoilCandidate& c) { return c.meetsJob || c.turnsNeeded.has_value(); }
 

@@ -11,73 +11,48 @@ namespace coilab::design_text {
 namespace {
 
 constexpr LocalText kHeads[kColumns] = {
-    {"#", "#"},
-    {"Supporto [mm]", "Former [mm]"},
-    {"Filo", "Wire"},
-    {"Spire", "Turns"},
-    {"Spaziatura [mm]", "Spacing [mm]"},
-    {"Lunghezza [mm]", "Length [mm]"},
-    {"l/D", "l/D"},
-    {"L [\xC2\xB5H]", "L [\xC2\xB5H]"},
-    {"Banda [kHz]", "Band [kHz]"},
-    {"Q a f min", "Q at low"},
-    {"Q al centro", "Q at centre"},
-    {"Q a f max", "Q at high"},
-    {"Q rif. Medhurst (D medio)", "Reference Q, Medhurst (mean D)"},
-    {"Autoris. [kHz]", "SRF [kHz]"},
-    {"Margine", "Margin"},
-    {"Filo [m]", "Wire [m]"},
-    {"Note", "Notes"},
-    {"Come avvolgere", "How to wind"},
-    {"Allargamento: C serie / C parallelo [pF]", "Bandspread: C series / C parallel [pF]"},
+    Text::design_head_rank,
+    Text::design_head_former,
+    Text::design_head_wire,
+    Text::design_head_turns,
+    Text::design_head_spacing,
+    Text::design_head_length,
+    Text::design_head_ratio,
+    Text::design_head_inductance,
+    Text::design_head_band,
+    Text::design_head_q_lowest,
+    Text::design_head_q_centre,
+    Text::design_head_q_highest,
+    Text::design_head_ceiling,
+    Text::design_head_self_resonance,
+    Text::design_head_margin,
+    Text::design_head_wire_length,
+    Text::design_head_notes,
+    Text::design_head_winding,
+    Text::design_head_spread,
 };
-constexpr LocalText kQAtFrequency{"Q a f", "Q at f"};
-constexpr LocalText kCloseWound{"accostate", "close wound"};
-constexpr LocalText kNeedsForBand{"servono %1 spire per coprire la banda", "needs %1 turns to cover the band"};
-constexpr LocalText kNeedsForInductance{"servono %1 spire per %2 \xC2\xB5H", "needs %1 turns for %2 \xC2\xB5H"};
-constexpr LocalText kOffInductance{"%1 % dall'induttanza voluta", "%1 % off the wanted inductance"};
-constexpr LocalText kTopLost{"arriva solo a %1 kHz", "reaches only %1 kHz"};
-constexpr LocalText kHighestQ{"il Q pi\xC3\xB9 alto con questo supporto e filo",
-                              "the highest Q with this former and wire"};
-constexpr LocalText kEasiest{"la pi\xC3\xB9 facile da avvolgere", "the easiest to wind"};
-constexpr LocalText kFewTurns{"meno di 30 spire: prossimit\xC3\xA0 stimata", "under 30 turns: proximity estimated"};
-constexpr LocalText kSpacer{"filo distanziatore di %1 mm, o passo di %2 mm",
-                            "a spacer thread of %1 mm, or a pitch of %2 mm"};
-constexpr LocalText kSpreadCell{"%1 / %2 \xE2\x86\x92 %3 \xE2\x80\x93 %4 kHz (esatti %5 / %6)",
-                                "%1 / %2 \xE2\x86\x92 %3 \xE2\x80\x93 %4 kHz (exactly %5 / %6)"};
-constexpr LocalText kSpreadTrimmer{
-    "%1 / compensatore %2 \xE2\x80\x93 %3 \xE2\x86\x92 %4 \xE2\x80\x93 %5 kHz (esatti %6 / %7): nessuna coppia %8 copre "
-    "la banda col margine",
-    "%1 / trimmer %2 \xE2\x80\x93 %3 \xE2\x86\x92 %4 \xE2\x80\x93 %5 kHz (exactly %6 / %7): no %8 pair covers the band "
-    "with the margin"};
-constexpr LocalText kSpreadNoRoom{
-    "nessun condensatore %1 in serie lascia posto in parallelo (esatti %2 / %3): L troppo grande",
-    "no %1 series capacitor leaves room across (exactly %2 / %3): L too large"};
-constexpr LocalText kSpreadNegative{"C parallelo negativo (%1 pF): L troppo grande",
-                                    "C parallel negative (%1 pF): L too large"};
-constexpr LocalText kRankBand{
-    "Ordinate per Q realistico a %1 kHz, il centro geometrico della banda, fra le bobine che arrivano oltre "
-    "entrambi gli estremi con un margine del %2 %; per ogni supporto e filo la bobina dal Q pi\xC3\xB9 alto su "
-    "ogni passo e numero di spire, e quella a spire accostate.",
-    "Ranked by realistic Q at %1 kHz, the band's geometric centre, among the coils that reach %2 % beyond both "
-    "ends; for each former and wire the highest-Q coil over every pitch and turn count, and the close-wound one."};
-constexpr LocalText kRankInductance{
-    "Ordinate per Q realistico a %1 kHz fra le bobine entro l'1 % dell'induttanza; per ogni supporto e filo la "
-    "bobina dal Q pi\xC3\xB9 alto su ogni passo, e quella a spire accostate.",
-    "Ranked by realistic Q at %1 kHz among the coils within 1 % of the inductance; for each former and wire the "
-    "highest-Q coil over every pitch, and the close-wound one."};
+constexpr LocalText kQAtFrequency{Text::design_head_q_at_frequency};
+constexpr LocalText kCloseWound{Text::design_close_wound};
+constexpr LocalText kNeedsForBand{Text::design_needs_for_band};
+constexpr LocalText kNeedsForInductance{Text::design_needs_for_inductance};
+constexpr LocalText kOffInductance{Text::design_off_inductance};
+constexpr LocalText kTopLost{Text::design_top_lost};
+constexpr LocalText kHighestQ{Text::design_highest_q};
+constexpr LocalText kEasiest{Text::design_easiest};
+constexpr LocalText kFewTurns{Text::design_few_turns};
+constexpr LocalText kSpacer{Text::design_spacer};
+constexpr LocalText kSpreadCell{Text::design_spread_cell};
+constexpr LocalText kSpreadTrimmer{Text::design_spread_trimmer};
+constexpr LocalText kSpreadNoRoom{Text::design_spread_no_room};
+constexpr LocalText kSpreadNegative{Text::design_spread_negative};
+constexpr LocalText kRankBand{Text::design_rank_band};
+constexpr LocalText kRankInductance{Text::design_rank_inductance};
 // Above Medhurst's rule, which he gave for coils about as long as they are
 // wide: there the Q comes from his proximity table alone (design_summary.cpp).
-constexpr LocalText kAboveReference{"%1 % sopra il Q misurato da Medhurst: stima del modello",
-                                    "%1 % above Medhurst's measured Q: the model's estimate"};
-constexpr LocalText kTankNote{"%1 pF ai capi della bobina a %2 kHz", "%1 pF across the coil at %2 kHz"};
-constexpr LocalText kRankTank{
-    " Almeno %1 pF ai capi della bobina a %2 kHz: ogni bobina copre la banda coi condensatori dell'allargamento; "
-    "la colonna della banda d\xC3\xA0 quella del solo condensatore variabile.",
-    " At least %1 pF across the coil at %2 kHz: each coil covers the band with the bandspread's capacitors; the "
-    "band column gives the tuning capacitor's alone."};
-constexpr LocalText kThinWire{"filo sotto tre profondit\xC3\xA0 di penetrazione: il Q vero \xC3\xA8 pi\xC3\xB9 alto",
-                              "wire under three skin depths: the true Q is higher"};
+constexpr LocalText kAboveReference{Text::design_above_reference};
+constexpr LocalText kTankNote{Text::design_tank_note};
+constexpr LocalText kRankTank{Text::design_rank_tank};
+constexpr LocalText kThinWire{Text::design_thin_wire};
 
 std::string Notes(const CoilCandidate& c, const DesignJob& job, Language language)
 {

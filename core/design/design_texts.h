@@ -5,6 +5,7 @@
 
 #include "language.h"
 #include "coil_design.h"
+#include "text/texts.h"
 
 #include <string>
 
@@ -46,28 +47,13 @@ std::string Cell(const CoilCandidate& c, int rank, int column, const DesignJob& 
 std::string RankingNote(const DesignJob& job, const DesignOutcome& outcome, Language language);
 
 // The choice beside the band: spread it over the dial.
-inline constexpr LocalText kSpreadChoice{"Allarga sulla scala", "Spread over the dial"};
-inline constexpr LocalText kSpreadHint{
-    "Per ogni bobina i condensatori fissi in serie al variabile e in parallelo alla coppia che portano la banda su "
-    "tutta la corsa, arrotondati alla serie scelta, con la banda che coprono davvero. Attiva all'inizio quando la "
-    "banda usa meno di un quarto dell'escursione del condensatore.",
-    "For each coil the fixed capacitors in series with the variable and across the pair that put the band over "
-    "the whole travel, rounded to the chosen series, with the band they really cover. On at start when the band "
-    "uses less than a quarter of the capacitor's swing."};
-inline constexpr LocalText kMarginLabel{"Margine agli estremi  [%]", "Margin at the ends  [%]"};
-inline constexpr LocalText kMarginHint{
-    "Ogni bobina deve arrivare oltre entrambi gli estremi della banda di questa parte, per la tolleranza dei "
-    "componenti (di norma 2 %).",
-    "Each coil must reach this share beyond both ends of the band, for the parts' tolerance (2 % unless changed)."};
+inline constexpr LocalText kSpreadChoice{Text::design_spread_choice};
+inline constexpr LocalText kSpreadHint{Text::design_spread_hint};
+inline constexpr LocalText kMarginLabel{Text::design_margin_label};
+inline constexpr LocalText kMarginHint{Text::design_margin_hint};
 
 // The minimum across the coil, in every face (TankInductances in coil_design.h).
-inline constexpr LocalText kMinimumTankLabel{"Ai capi della bobina, almeno  [pF]", "Across the coil, at least  [pF]"};
-inline constexpr LocalText kMinimumTankHint{
-    "Facoltativo: vuoto, nessun minimo. Tutta la capacit\xC3\xA0 ai capi della bobina alla frequenza massima, "
-    "dove \xC3\xA8 minima: un VFO stabile ne vuole molta. L resta al massimo 1/((2\xCF\x80" "f)\xC2\xB2N) e i "
-    "condensatori dell'allargamento coprono la banda, quello in parallelo completa il resto.",
-    "Optional: empty, no minimum. All the capacitance across the coil at the band's top, where it is least: a "
-    "stable VFO wants a lot. L stays at most 1/((2\xCF\x80" "f)\xC2\xB2N) and the bandspread's capacitors cover "
-    "the band, the one across making up the rest."};
+inline constexpr LocalText kMinimumTankLabel{Text::design_minimum_tank_label};
+inline constexpr LocalText kMinimumTankHint{Text::design_minimum_tank_hint};
 
 }  // namespace coilab::design_text

@@ -3,6 +3,7 @@
 #include "language.h"
 #include "coil_figures.h"
 #include "physics/solenoid.h"
+#include "text/texts.h"
 
 namespace coilab {
 
@@ -25,16 +26,8 @@ void CalculateInductance(Form& form)
 
 std::string GeometryWarning(const Form& form, Language language)
 {
-    static constexpr LocalText kRatio{
-        "La lunghezza della bobina non \xC3\xA8 compresa tra 0.4 e 3 volte il diametro del nucleo.\n"
-        "Il risultato potrebbe non essere attendibile.",
-        "The coil Width/Diameter ratio is not greater than 0.4 and lower than 3.\n"
-        "The result could not be reliable."};
-    static constexpr LocalText kWire{
-        "Il diametro del filo non \xC3\xA8 inferiore al 10% del diametro del nucleo.\n"
-        "Il risultato potrebbe non essere attendibile.",
-        "The wire diameter is not lower than 10% of coil diameter.\n"
-        "The result could not be reliable."};
+    static constexpr LocalText kRatio{Text::form_ratio_warning};
+    static constexpr LocalText kWire{Text::form_wire_warning};
 
     const double d = form.ReadNumber(FieldId::WireDiameter);
     const double coil = form.ReadNumber(FieldId::CoilDiameter);

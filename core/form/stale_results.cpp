@@ -3,6 +3,7 @@
 #include "language.h"
 #include "numbers/number_text.h"
 #include "physics/winding.h"
+#include "text/texts.h"
 
 #include <cmath>
 #include <vector>
@@ -114,8 +115,7 @@ std::optional<Calculation> StaleResults::StaleFor(const Form& form, FieldId id) 
 
 std::string StaleCentreDistanceNote(const Form& form, Language language)
 {
-    static constexpr LocalText kNote{"Calcolato per filo e spaziatura precedenti: riscrivi uno dei due",
-                                     "Computed for the previous wire and spacing: type either again"};
+    static constexpr LocalText kNote{Text::form_centre_distance_behind};
     return CentreDistanceBehind(form) ? kNote.pick(language) : "";
 }
 
@@ -130,16 +130,12 @@ bool AnyFigureStale(const StaleResults& stale, const Form& form, const std::vect
 std::optional<Question> QuestionBeforeUse(const StaleResults& stale, const Form& form,
                                           const std::vector<FieldId>& fields, FiguresUse use, Language language)
 {
-    static constexpr LocalText kText{
-        "Alcuni valori mostrati sono stati calcolati per i dati precedenti (sono segnati nella finestra).\n\n"
-        "Ricalcola li rinnova tutti dalla bobina e dai condensatori mostrati.",
-        "Some figures on show were computed for the previous inputs (the window marks them).\n\n"
-        "Recalculate renews them all from the coil and the capacitors on show."};
-    static constexpr LocalText kRecalculate{"Ricalcola", "Recalculate"};
-    static constexpr LocalText kSaveAsItIs{"Salva cos\xC3\xAC com'\xC3\xA8", "Save as it is"};
-    static constexpr LocalText kPrintAsItIs{"Stampa cos\xC3\xAC com'\xC3\xA8", "Print as it is"};
-    static constexpr LocalText kCopyAsItIs{"Copia cos\xC3\xAC com'\xC3\xA8", "Copy as it is"};
-    static constexpr LocalText kCancel{"Annulla", "Cancel"};
+    static constexpr LocalText kText{Text::form_stale_question};
+    static constexpr LocalText kRecalculate{Text::form_recalculate};
+    static constexpr LocalText kSaveAsItIs{Text::form_save_as_it_is};
+    static constexpr LocalText kPrintAsItIs{Text::form_print_as_it_is};
+    static constexpr LocalText kCopyAsItIs{Text::form_copy_as_it_is};
+    static constexpr LocalText kCancel{Text::form_cancel};
     if (!AnyFigureStale(stale, form, fields))
         return std::nullopt;
     const LocalText& asItIs = use == FiguresUse::Save ? kSaveAsItIs : use == FiguresUse::Print ? kPrintAsItIs : kCopyAsItIs;
@@ -153,9 +149,8 @@ std::optional<Question> QuestionBeforeUse(const StaleResults& stale, const Form&
 
 std::string InputWarning(const Form& form, FieldId id, Language language)
 {
-    static constexpr LocalText kOverlap{"Spire sovrapposte: la spaziatura \xC3\xA8 negativa",
-                                        "The turns overlap: the spacing is below zero"};
-    static constexpr LocalText kUpsideDown{"C min \xC3\xA8 maggiore di C max", "C min is above C max"};
+    static constexpr LocalText kOverlap{Text::form_turns_overlap};
+    static constexpr LocalText kUpsideDown{Text::form_cmin_above_cmax};
     switch (id) {
     case FieldId::TurnSpacing:
         return form.ReadNumber(id) < 0 ? kOverlap.pick(language) : "";

@@ -4,37 +4,19 @@
 #include "present/fill.h"
 #include "present/working_frequency_rows.h"
 #include "physics/self_resonance.h"
+#include "text/texts.h"
 
 namespace coilab {
 
 namespace {
 
-constexpr LocalText kNotMeaningful{"non significativo (vicino all'autorisonanza)",
-                                   "not meaningful (near the self-resonance)"};
-constexpr LocalText kNearTuning{
-    "L'autorisonanza \xC3\xA8 sotto tre volte la frequenza massima: qui la bobina non \xC3\xA8 pi\xC3\xB9 "
-    "una semplice induttanza.",
-    "The self-resonance is below three times the highest frequency: there the coil is no longer a plain inductor."};
-constexpr LocalText kOutsideMedhurst{
-    "Rapporto lunghezza/diametro fuori dalle misure di Medhurst (da 0,1 a 50): la capacit\xC3\xA0 propria \xC3\xA8 "
-    "estrapolata.",
-    "Length/diameter outside Medhurst's measurements (0.1 to 50): the self-capacitance is extrapolated."};
-constexpr LocalText kThinWire{
-    "%1: il filo \xC3\xA8 pi\xC3\xB9 sottile di tre profondit\xC3\xA0 di penetrazione, dove la tabella di "
-    "prossimit\xC3\xA0 di Medhurst sovrastima la perdita: il Q vero \xC3\xA8 pi\xC3\xB9 alto.",
-    "%1: the wire is thinner than three skin depths, where Medhurst's proximity table overstates the loss: the "
-    "true Q is higher."};
-constexpr LocalText kNotMeaningfulAt{
-    "%1: vicino all'autorisonanza il Q realistico e i valori ai morsetti non sono significativi.",
-    "%1: near the self-resonance the realistic Q and the figures at the terminals are not meaningful."};
+constexpr LocalText kNotMeaningful{Text::analysis_not_meaningful};
+constexpr LocalText kNearTuning{Text::analysis_near_tuning};
+constexpr LocalText kOutsideMedhurst{Text::analysis_outside_medhurst};
+constexpr LocalText kThinWire{Text::analysis_thin_wire};
+constexpr LocalText kNotMeaningfulAt{Text::analysis_not_meaningful_at};
 
-constexpr LocalText kTwoResonances{
-    "L'autorisonanza di Knight \xC3\xA8 quella propria della bobina, quella di cui fidarsi. L con la capacit\xC3\xA0 "
-    "propria in parallelo risuonerebbe a %1 kHz. Sopra %2 volte la pi\xC3\xB9 bassa delle due, i valori del modello "
-    "concentrato si omettono; \xC2\xAB" "Si accorda a\xC2\xBB somma la capacit\xC3\xA0 propria a C e alla parassita.",
-    "Knight's self-resonance is the coil's own, the one to trust. L with the self-capacitance across it would "
-    "resonate at %1 kHz. Above %2 of the lower of the two, the lumped model's figures are left out; "
-    "\xE2\x80\x9CTunes to\xE2\x80\x9D adds the self-capacitance to C and the stray."};
+constexpr LocalText kTwoResonances{Text::analysis_two_resonances};
 
 // An end's row: its keys at either end, its figure, and how it reads near the self-resonance.
 struct EndRow {

@@ -3,19 +3,14 @@
 
 #include "numbers/number_text.h"
 #include "present/fill.h"
+#include "text/texts.h"
 
 namespace coilab {
 
 namespace {
 
-constexpr LocalText kDecimalComma{
-    "\"%1\" non \xC3\xA8 un numero. Niente virgola qui: il separatore decimale \xC3\xA8 il punto (0.8, non 0,8)",
-    "\"%1\" is not a number. No comma here: the decimal separator is the full stop (0.8, not 0,8)"};
-constexpr LocalText kListComma{
-    "\"%1\" non \xC3\xA8 un numero. Niente virgola fra due cifre: il separatore decimale \xC3\xA8 il punto (0.8, non "
-    "0,8); le voci si separano con una virgola e uno spazio, o con un punto e virgola (40, 50 o 40; 50)",
-    "\"%1\" is not a number. No comma between two digits: the decimal separator is the full stop (0.8, not 0,8); "
-    "the items are parted by a comma and a blank, or by a semicolon (40, 50 or 40; 50)"};
+constexpr LocalText kDecimalComma{Text::form_decimal_comma};
+constexpr LocalText kListComma{Text::form_list_comma};
 
 bool InNumber(char c) { return IsDigit(c) || c == '.' || c == ','; }
 

@@ -7,6 +7,7 @@
 #include "engine/engine.h"
 #include "language.h"
 #include "record.h"
+#include "text/texts.h"
 
 #include <cstddef>
 #include <optional>
@@ -14,8 +15,7 @@
 namespace coilab::present {
 
 // The sentence for a design's table with no rows.
-inline constexpr LocalText kNoCoil{"Nessuna bobina del materiale indicato va bene entro la lunghezza data.",
-                                   "No coil of the stock given will do within the length given."};
+inline constexpr LocalText kNoCoil{Text::design_no_coil_fits};
 
 // Every figure of the main window and the analysis window for a computed coil,
 // the circuit's inputs when any was given, the working frequency's figures,

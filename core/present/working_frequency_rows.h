@@ -1,10 +1,11 @@
 #pragma once
 // What every face shows of a coil at its working frequency: the rows with
-// their keys, labels, units and decimals, and the notes, in both languages.
+// their keys, labels, units and decimals, and the notes, in every language.
 // The analysis window and coilab-calc print these, never their own copies.
 
 #include "language.h"
 #include "physics/working_frequency.h"
+#include "text/texts.h"
 
 #include <optional>
 #include <span>
@@ -28,14 +29,10 @@ std::span<const WorkingRow> WorkingFrequencyRows();
 // The row of a key, or nothing.
 const WorkingRow* WorkingRowOf(std::string_view key);
 
-inline constexpr LocalText kWorkingHeading{"Alla frequenza di lavoro", "At the working frequency"};
-inline constexpr LocalText kWorkingFrequencyLabel{"Frequenza di lavoro", "Working frequency"};
-inline constexpr LocalText kWorkingFrequencyHint{
-    "Vuoto: nessuna. La frequenza a cui si usa la bobina (un filtro, una rete di adattamento, una bobina di carico): "
-    "induttanza, resistenza, reattanza e Q ai morsetti.",
-    "Empty: none. The frequency the coil is used at (a filter, a matching network, a loading coil): inductance, "
-    "resistance, reactance and Q at the terminals."};
-inline constexpr LocalText kTooCloseShort{"troppo vicino alla risonanza", "too close to resonance"};
+inline constexpr LocalText kWorkingHeading{Text::working_heading};
+inline constexpr LocalText kWorkingFrequencyLabel{Text::working_frequency_label};
+inline constexpr LocalText kWorkingFrequencyHint{Text::working_frequency_hint};
+inline constexpr LocalText kTooCloseShort{Text::working_too_close_short};
 
 // The notes on the figures at the working frequency, one a line (none when all is well).
 std::string TooCloseNote(const WorkingFigures& w, Language language);
