@@ -167,6 +167,7 @@ bench: deps-test web
 	$(PLAIN) -DCOILAB_BENCH=ON
 	cmake --build $(BUILD_DIR) -j$(JOBS)
 	$(BUILD_DIR)/bench/coilab_bench
+	$(BUILD_DIR)/bench/notebook_bench
 	bash bench/startup/startup.sh $(BUILD_DIR)/ui/coilab $(BUILD_DIR)/bench/paintwait $(BUILD_DIR)/bench/empty_dialog
 	COILAB_WEB_SITE=$(CURDIR)/$(SITE_DIR) node web/tests/bench.mjs
 

@@ -12,7 +12,7 @@ seam=$?
 log=$(mktemp)
 trap 'rm -f "$log"' EXIT
 # (-Wno-unknown-warning-option: the GCC-only warning switches of the build)
-run-clang-tidy-14 -quiet -extra-arg=-Wno-unknown-warning-option -p "$build" -j "$jobs" "$PWD/(core|report|graph|ui|cli|tests|bench)/.*\.cpp$" >"$log" 2>&1
+run-clang-tidy-14 -quiet -extra-arg=-Wno-unknown-warning-option -p "$build" -j "$jobs" "$PWD/(core|report|graph|ui|cli|notebook|tests|bench)/.*\.cpp$" >"$log" 2>&1
 status=$?
 [ $seam -eq 0 ] || status=1
 # the layers: the physics and the design stand below the main window's Form
