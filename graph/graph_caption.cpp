@@ -2,25 +2,21 @@
 
 #include "language.h"
 #include "graph_state.h"
+#include "text/texts.h"
 
 namespace coilab::graph {
 
 namespace {
 
-constexpr LocalText kQFrequency{"Q in funzione della frequenza", "Q against frequency"};
-constexpr LocalText kFrequencyCapacitance{"Frequenza in funzione della capacit\xC3\xA0", "Frequency against capacitance"};
-constexpr LocalText kQCapacitance{"Q in funzione della capacit\xC3\xA0", "Q against capacitance"};
-constexpr LocalText kCoil{"Bobina: %t spire, diametro nucleo %D mm, filo %d mm, spaziatura %s mm, L %L \xC2\xB5H",
-                          "Coil: %t turns, coil diameter %D mm, wire %d mm, spacing %s mm, L %L \xC2\xB5H"};
+constexpr LocalText kQFrequency{Text::graph_q_frequency};
+constexpr LocalText kFrequencyCapacitance{Text::graph_frequency_capacitance};
+constexpr LocalText kQCapacitance{Text::graph_q_capacitance};
+constexpr LocalText kCoil{Text::graph_coil};
 // on paper, where the caption speaks the program's language (the window's own title is the same in both)
-constexpr LocalText kGraphTitle{"Coilab - Grafico", "Coilab - Graph"};
-constexpr LocalText kCapacitor{"condensatore da %c a %C pF", "capacitor from %c to %C pF"};
+constexpr LocalText kGraphTitle{Text::graph_title};
+constexpr LocalText kCapacitor{Text::graph_capacitor};
 // the graph's Q is the main window's, from the wire's DC resistance
-constexpr LocalText kQFromDcResistance{
-    "Q: il Q dalla resistenza in continua, Q(RLF) = 2\xCF\x80\xC2\xB7" "f\xC2\xB7L/R, senza l'effetto pelle e la "
-    "prossimit\xC3\xA0 delle spire",
-    "Q: the Q from DC resistance, Q(RLF) = 2\xCF\x80\xC2\xB7" "f\xC2\xB7L/R, without the skin effect and the turns' "
-    "proximity"};
+constexpr LocalText kQFromDcResistance{Text::graph_q_from_dc_resistance};
 const char* const kDash = "\xE2\x80\x94";
 
 // A field's text without the blanks around it, or a dash.

@@ -7,6 +7,7 @@
 #include "graph_export.h"
 #include "qpainter_surface.h"
 #include "resource.h"
+#include "text/texts.h"
 
 #include <QContextMenuEvent>
 #include <QFontMetrics>
@@ -210,8 +211,8 @@ void CVista::closeEvent(QCloseEvent* event)
 
 void CVista::contextMenuEvent(QContextMenuEvent* event)
 {
-    static constexpr LocalText kSaveImage{"Salva immagine\xE2\x80\xA6", "Save image\xE2\x80\xA6"};
-    static constexpr LocalText kPrintGraph{"Stampa grafico\xE2\x80\xA6", "Print graph\xE2\x80\xA6"};
+    static constexpr LocalText kSaveImage{Text::graph_save_image};
+    static constexpr LocalText kPrintGraph{Text::graph_print};
     QMenu menu(this);
     for (int mode : {kModeQFrequency, kModeFrequencyCapacitance, kModeQCapacitance}) {
         QAction* view = menu.addAction(ViewName(mode, services_.language()));
@@ -241,13 +242,9 @@ void CVista::UpdateAccessibleName()
 void CVista::SaveImage()
 {
     // the screen's colours, or the light version for paper with its caption (the PDF always is)
-    static constexpr LocalText kFilter{
-        "Immagine PNG (*.png)|*.png|Disegno SVG (*.svg)|*.svg|Documento PDF (*.pdf)|*.pdf|"
-        "Immagine PNG chiara, con didascalia (*.png)|*.png|Disegno SVG chiaro, con didascalia (*.svg)|*.svg||",
-        "PNG image (*.png)|*.png|SVG drawing (*.svg)|*.svg|PDF document (*.pdf)|*.pdf|"
-        "Light PNG image, with caption (*.png)|*.png|Light SVG drawing, with caption (*.svg)|*.svg||"};
+    static constexpr LocalText kFilter{Text::graph_image_files};
     constexpr int kFirstLight = 3;  // the filters from here on are the light versions
-    static constexpr LocalText kFailed{"Impossibile salvare l'immagine in\n\n", "Could not save the image to\n\n"};
+    static constexpr LocalText kFailed{Text::graph_save_failed};
     if (!services_.platform)
         return;
     const Language language = services_.language();

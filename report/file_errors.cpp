@@ -1,6 +1,7 @@
 #include "file_errors.h"
 
 #include "present/shown_text.h"
+#include "text/texts.h"
 
 namespace coilab::report {
 
@@ -54,10 +55,8 @@ std::string FileErrorMessage(FileError cause, const std::string& path)
 
 std::string FileErrorMessage(FileError cause, const std::string& path, Language language)
 {
-    static constexpr LocalText kHeldOpen{"Un altro programma tiene aperto il file.",
-                                         "Another program holds the file open."};
-    static constexpr LocalText kHeldLocked{"Un altro programma tiene bloccato il file.",
-                                           "Another program holds a lock on the file."};
+    static constexpr LocalText kHeldOpen{Text::report_held_open};
+    static constexpr LocalText kHeldLocked{Text::report_held_locked};
     std::string text = FileErrorMessage(cause, path);
     if (cause == FileError::SharingViolation)
         text.append("\n\n").append(kHeldOpen.pick(language));

@@ -2,6 +2,7 @@
 
 #include "app_texts.h"
 #include "cp1252.h"
+#include "text/texts.h"
 
 #include <array>
 
@@ -10,7 +11,8 @@ namespace coilab::report {
 namespace {
 
 // Italian labels are 26 single-byte characters in Windows-1252, the colon
-// 25th; English ones 27, the colon 26th.
+// 25th; those of every other language 27, the colon 26th, as English's:
+// Opening a report reads the value after the colon at either place.
 struct ReportRow {
     FieldId field;
     LocalText label;
@@ -18,22 +20,22 @@ struct ReportRow {
 
 // The capacitance labels start a new block with an empty line.
 const std::array<ReportRow, 16> kReportRows{{
-    {FieldId::Turns, {"Spire                   : ", "Number of turns          : "}},
-    {FieldId::WireDiameter, {"Diametro filo      [mm] : ", "Wire diameter       [mm] : "}},
-    {FieldId::CoilDiameter, {"Diametro nucleo    [mm] : ", "Coil diameter       [mm] : "}},
-    {FieldId::TurnSpacing, {"Spaziatura spire   [mm] : ", "Turn spacing        [mm] : "}},
-    {FieldId::WireSection, {"Sezione filo      [mm\xC2\xB2] : ", "Wire section       [mm\xC2\xB2] : "}},
-    {FieldId::WireLength, {"Lunghezza filo      [m] : ", "Wire length          [m] : "}},
-    {FieldId::CoilLength, {"Lunghezza bobina   [mm] : ", "Coil width          [mm] : "}},
-    {FieldId::Inductance, {"Induttanza L       [\xC2\xB5H] : ", "Inductance L        [\xC2\xB5H] : "}},
-    {FieldId::CapacitanceMax, {"\nCapacit\xC3\xA0 massima   [pF] : ", "\nHighest capacitance [pF] : "}},
-    {FieldId::FrequencyMin, {"Frequenza minima  [KHz] : ", "Lowest frequency   [KHz] : "}},
-    {FieldId::WavelengthMin, {"Lunghezza d'onda    [m] : ", "Wave length          [m] : "}},
-    {FieldId::QrlfMin, {"Fattore di merito Q     : ", "Q factor                 : "}},
-    {FieldId::CapacitanceMin, {"\nCapacit\xC3\xA0 minima    [pF] : ", "\nLowest capacitance  [pF] : "}},
-    {FieldId::FrequencyMax, {"Frequenza massima [KHz] : ", "Highest frequency  [KHz] : "}},
-    {FieldId::WavelengthMax, {"Lunghezza d'onda    [m] : ", "Wave length          [m] : "}},
-    {FieldId::QrlfMax, {"Fattore di merito Q     : ", "Q factor                 : "}},
+    {FieldId::Turns, {Text::report_turns}},
+    {FieldId::WireDiameter, {Text::report_wire_diameter}},
+    {FieldId::CoilDiameter, {Text::report_coil_diameter}},
+    {FieldId::TurnSpacing, {Text::report_turn_spacing}},
+    {FieldId::WireSection, {Text::report_wire_section}},
+    {FieldId::WireLength, {Text::report_wire_length}},
+    {FieldId::CoilLength, {Text::report_coil_length}},
+    {FieldId::Inductance, {Text::report_inductance}},
+    {FieldId::CapacitanceMax, {Text::report_capacitance_max}},
+    {FieldId::FrequencyMin, {Text::report_frequency_min}},
+    {FieldId::WavelengthMin, {Text::report_wavelength_min}},
+    {FieldId::QrlfMin, {Text::report_q_min}},
+    {FieldId::CapacitanceMin, {Text::report_capacitance_min}},
+    {FieldId::FrequencyMax, {Text::report_frequency_max}},
+    {FieldId::WavelengthMax, {Text::report_wavelength_max}},
+    {FieldId::QrlfMax, {Text::report_q_max}},
 }};
 
 }  // namespace

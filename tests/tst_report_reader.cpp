@@ -1,6 +1,7 @@
 // Reading reports back: the six restored fields, line errors, file errors,
 // and the reset that comes first.
 #include "report/report_reader.h"
+#include "report/report_text.h"
 #include "support/report_fixture.h"
 
 #include <QtTest/QtTest>
@@ -375,6 +376,35 @@ private slots:
         QCOMPARE(b.platform.messages[0].icon, MessageIcon::Stop);
         QCOMPARE(test::Texts(b.form, "Turns; WireDiameter; CoilDiameter; TurnSpacing"),
                  QStringLiteral("Turns=100; WireDiameter=0.500; CoilDiameter=30.000; TurnSpacing="));
+    }
+
+    // A report saved in German, French or Spanish is written in that language in
+    // Windows-1252, and opening it gives back the six figures it was saved with.
+    void otherLanguagesRoundTrip_data()
+    {
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<QByteArray>("wireLengthLine");  // the report's 8th line, as on disk
+        QTest::newRow("German") << "de" << QByteArray("Drahtl\xE4nge           [m] : 9.582\r");
+        QTest::newRow("French") << "fr" << QByteArray("Longueur du fil      [m] : 9.582\r");
+        QTest::newRow("Spanish") << "es" << QByteArray("Longitud del hilo    [m] : 9.582\r");
+    }
+    void otherLanguagesRoundTrip()
+    {
+        QFETCH(QString, code);
+        QFETCH(QByteArray, wireLengthLine);
+        Language language = Language::Italian;
+        QVERIFY(LanguageOfCode(code.toStdString(), language));
+        test::ReportBench saved;
+        test::Fill(saved.form, test::kExampleResults);
+        const QByteArray bytes = QByteArray::fromStdString(ReportFileBytes(MakeReport(saved.form, language, "spule.txt")));
+        QCOMPARE(bytes.split('\n').value(7), wireLengthLine);
+        QTemporaryDir dir;
+        const QString path = dir.filePath("spule.txt");
+        QVERIFY(test::WriteBytes(path, bytes));
+        test::ReportBench b;
+        QCOMPARE(ReadReportFile(b.form, b.platform, path.toStdString(), {}, language), ReadOutcome::Loaded);
+        QCOMPARE(test::Texts(b.form, kSix), kLoaded);
+        QCOMPARE(b.platform.messages.size(), std::size_t{0});
     }
 
     // Writes reach the fields through the Form, so the focus guard applies as for any program write.

@@ -7,6 +7,7 @@
 #include "present/working_frequency_rows.h"
 #include "ui/widgets/read_as_note.h"
 #include "ui/widgets/value_display.h"
+#include "text/texts.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -19,37 +20,15 @@ namespace coilab::ui {
 
 namespace {
 
-constexpr LocalText kTitle{"Coilab - Analisi", "Coilab - Analysis"};
-constexpr LocalText kPermittivityHint{
-    "1 = aria. Valori tipici: PTFE 2.1; polietilene 2.3; polistirene 2.6; PVC circa 3.\n"
-    "Entra nella capacit\xC3\xA0 propria e nell'autorisonanza (Knight).",
-    "1 = air. Typical values: PTFE 2.1, polyethylene 2.3, polystyrene 2.6, PVC about 3.\n"
-    "It enters the self-capacitance and the self-resonance (Knight)."};
-constexpr LocalText kPermittivityRange{"Letto come %1: la permittivit\xC3\xA0 relativa va da 1 (aria) in su",
-                                       "Read as %1: the relative permittivity is 1 (air) or more"};
-constexpr LocalText kStrayHint{
-    "In parallelo al condensatore variabile: cablaggio, compensatore, ingresso della valvola o del transistor.",
-    "Across the tuning capacitor: wiring, trimmer, valve or transistor input."};
-constexpr LocalText kSeriesHint{
-    "In serie al condensatore variabile: il condensatore fisso di un allargamento di banda (lo scrive \"Usa nella "
-    "finestra principale\" del progetto). Vuoto: nessuno, il variabile collegato direttamente.\n"
-    "Entra in \xC2\xAB" "Si accorda a\xC2\xBB; la frequenza come nella finestra principale non lo conosce.",
-    "In series with the tuning capacitor: a bandspread's fixed capacitor (the design's \"Use in the main window\" "
-    "writes it). Empty: none, the tuning capacitor wired direct.\n"
-    "It enters \xE2\x80\x9C" "Tunes to\xE2\x80\x9D; the frequency as in the main window knows nothing of it."};
-constexpr LocalText kParallelHint{
-    "In parallelo al condensatore variabile e a quello in serie: il secondo condensatore fisso di un allargamento "
-    "di banda (lo scrive \"Usa nella finestra principale\" del progetto). Vuoto: nessuno.\n"
-    "Entra in \xC2\xAB" "Si accorda a\xC2\xBB; la frequenza come nella finestra principale non lo conosce.",
-    "Across the tuning capacitor and the one in series with it: a bandspread's other fixed capacitor (the design's "
-    "\"Use in the main window\" writes it). Empty: none.\n"
-    "It enters \xE2\x80\x9C" "Tunes to\xE2\x80\x9D; the frequency as in the main window knows nothing of it."};
-constexpr LocalText kSeriesRange{"Letto come %1: il condensatore in serie va sopra 0 pF (vuoto: nessuno)",
-                                 "Read as %1: the series capacitor is above 0 pF (empty: none)"};
-constexpr LocalText kParallelRange{"Letto come %1: il condensatore in parallelo va da 0 pF in su (vuoto: nessuno)",
-                                   "Read as %1: the parallel capacitor is 0 pF or more (empty: none)"};
-constexpr LocalText kWorkingRange{"Letto come %1: la frequenza di lavoro va sopra 0 kHz (vuoto: nessuna)",
-                                   "Read as %1: the working frequency is above 0 kHz (empty: none)"};
+constexpr LocalText kTitle{Text::analysis_window_title};
+constexpr LocalText kPermittivityHint{Text::analysis_window_permittivity_hint};
+constexpr LocalText kPermittivityRange{Text::analysis_window_permittivity_range};
+constexpr LocalText kStrayHint{Text::analysis_window_stray_hint};
+constexpr LocalText kSeriesHint{Text::analysis_window_series_hint};
+constexpr LocalText kParallelHint{Text::analysis_window_parallel_hint};
+constexpr LocalText kSeriesRange{Text::analysis_window_series_range};
+constexpr LocalText kParallelRange{Text::analysis_window_parallel_range};
+constexpr LocalText kWorkingRange{Text::analysis_window_working_range};
 
 // The window's sections, in order, under their headings.
 constexpr FigureSection kSections[] = {FigureSection::Inductance, FigureSection::Circuit, FigureSection::SelfResonance,

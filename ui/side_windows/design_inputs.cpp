@@ -7,6 +7,7 @@
 #include "present/decimal_comma.h"
 #include "present/fill.h"
 #include "ui/widgets/read_as_note.h"
+#include "text/texts.h"
 
 #include <QStringList>
 
@@ -18,42 +19,34 @@ namespace coilab::ui {
 namespace {
 
 constexpr PerEntry<DesignEntryText> kEntryTexts{{
-    {{"Frequenza minima  [kHz]", "Lowest frequency  [kHz]"}, {"", ""}, EntryPlace::Band, false},
-    {{"Frequenza massima  [kHz]", "Highest frequency  [kHz]"}, {"", ""}, EntryPlace::Band, false},
-    {{"C max  [pF]", "Hi C  [pF]"},
-     {"La capacit\xC3\xA0 pi\xC3\xB9 alta del condensatore variabile.", "The tuning capacitor's highest capacitance."},
+    {{Text::design_window_lowest_frequency}, std::nullopt, EntryPlace::Band, false},
+    {{Text::design_window_highest_frequency}, std::nullopt, EntryPlace::Band, false},
+    {{Text::design_window_hi_c},
+     {Text::design_window_hi_c_hint},
      EntryPlace::Band,
      false},
-    {{"C min  [pF]", "Lo C  [pF]"},
-     {"La capacit\xC3\xA0 pi\xC3\xB9 bassa del condensatore variabile.", "The tuning capacitor's lowest capacitance."},
+    {{Text::design_window_lo_c},
+     {Text::design_window_lo_c_hint},
      EntryPlace::Band,
      false},
-    {{"Capacit\xC3\xA0 parassita  [pF]", "Stray capacitance  [pF]"},
-     {"In parallelo al condensatore variabile, oltre alla capacit\xC3\xA0 propria della bobina: cablaggio (1\xE2\x80\x93"
-      "2 pF per cm su un telaio), compensatore (fino a circa 20 pF), ingresso della valvola o del transistor. Nei "
-      "ricevitori per onde medie di solito da 7 a 25 pF.",
-      "Across the tuning capacitor, besides the coil's own capacitance: wiring (1\xE2\x80\x93" "2 pF per cm on a "
-      "chassis), trimmer (up to about 20 pF), the valve or transistor input. Broadcast receivers usually have 7 to "
-      "25 pF."},
+    {{Text::design_window_stray},
+     {Text::design_window_stray_hint},
      EntryPlace::Band,
      false},
     {design_text::kMarginLabel, design_text::kMarginHint, EntryPlace::Band, false},
-    {{"Induttanza  [\xC2\xB5H]", "Inductance  [\xC2\xB5H]"}, {"", ""}, EntryPlace::Inductance, false},
-    {{"Frequenza di lavoro  [kHz]", "Operating frequency  [kHz]"}, {"", ""}, EntryPlace::Inductance, false},
-    {{"Diametri dei supporti  [mm]", "Former diameters  [mm]"},
-     {"Uno o pi\xC3\xB9 diametri, per esempio 32, 40, 50.", "One or more diameters, for instance 32, 40, 50."},
+    {{Text::design_window_inductance}, std::nullopt, EntryPlace::Inductance, false},
+    {{Text::design_window_working_frequency}, std::nullopt, EntryPlace::Inductance, false},
+    {{Text::design_window_formers},
+     {Text::design_window_formers_hint},
      EntryPlace::Stock,
      true},
-    {{"Fili", "Wires"},
-     {"Diametri in mm, numeri AWG o SWG, o intervalli: per esempio AWG 22-30, SWG 24, 0.5, 0.2-0.5 (la serie "
-      "metrica R20).",
-      "Diameters in mm, AWG or SWG numbers, or ranges: for instance AWG 22-30, SWG 24, 0.5, 0.2-0.5 (the metric R20 "
-      "series)."},
+    {{Text::design_window_wires},
+     {Text::design_window_wires_hint},
      EntryPlace::Stock,
      true},
-    {{"Avvolgimento pi\xC3\xB9 lungo  [mm]", "Longest winding  [mm]"}, {"", ""}, EntryPlace::Stock, false},
-    {{"Filo pi\xC3\xB9 lungo  [m]", "Longest wire  [m]"},
-     {"Facoltativo: vuoto, nessun limite.", "Optional: empty, no limit."},
+    {{Text::design_window_longest_winding}, std::nullopt, EntryPlace::Stock, false},
+    {{Text::design_window_longest_wire},
+     {Text::design_window_longest_wire_hint},
      EntryPlace::Stock,
      false},
     {design_text::kMinimumTankLabel, design_text::kMinimumTankHint, EntryPlace::Band, false},
@@ -62,38 +55,30 @@ constexpr PerEntry<DesignEntryText> kEntryTexts{{
 // the broadcast example the window opens with (the stray: the engine's own default)
 constexpr PerEntry<const char*> kInitialTexts{"530", "1700", "365", "12", nullptr, nullptr, "", "", "40, 50", "AWG 24-30", "100", "", ""};
 
-constexpr LocalText kFrequencyRange{"Letto come %1: la frequenza deve essere sopra 0",
-                                    "Read as %1: the frequency must be above 0"};
-constexpr LocalText kCapacitanceRange{"Letto come %1: la capacit\xC3\xA0 deve essere sopra 0",
-                                      "Read as %1: the capacitance must be above 0"};
-constexpr LocalText kInductanceRange{"Letto come %1: l'induttanza deve essere sopra 0",
-                                     "Read as %1: the inductance must be above 0"};
-constexpr LocalText kLengthRange{"Letto come %1: la lunghezza deve essere sopra 0",
-                                 "Read as %1: the length must be above 0"};
-constexpr LocalText kMarginRange{"Letto come %1: il margine va da 0 a meno di 50 %",
-                                 "Read as %1: the margin is 0 to under 50 %"};
+constexpr LocalText kFrequencyRange{Text::design_window_frequency_range};
+constexpr LocalText kCapacitanceRange{Text::design_window_capacitance_range};
+constexpr LocalText kInductanceRange{Text::design_window_inductance_range};
+constexpr LocalText kLengthRange{Text::design_window_length_range};
+constexpr LocalText kMarginRange{Text::design_window_margin_range};
 constexpr PerEntry<const LocalText*> kRanges{&kFrequencyRange,  &kFrequencyRange, &kCapacitanceRange, &kCapacitanceRange,
                                              &kStrayRange,      &kMarginRange,    &kInductanceRange,  &kFrequencyRange,
                                              nullptr,           nullptr,          &kLengthRange,      &kLengthRange,
                                              &kCapacitanceRange};
-constexpr LocalText kHighestNotAbove{"La frequenza massima deve superare la minima",
-                                     "The highest frequency must be above the lowest"};
-constexpr LocalText kCapacitorUpsideDown{"C min deve stare sotto C max", "Lo C must be below Hi C"};
-constexpr LocalText kNotUnderstood{"Non capito: %1. Letto: %2", "Not understood: %1. Read: %2"};
-constexpr LocalText kNothing{"niente", "nothing"};
-constexpr LocalText kNoFormer{"Scrivi almeno un diametro", "Type at least one diameter"};
-constexpr LocalText kNoWire{"Scrivi almeno un filo", "Type at least one wire"};
-constexpr LocalText kTooManyFormers{"%1 supporti: una ricerca ne prende al massimo %2",
-                                    "%1 formers: one search takes at most %2"};
-constexpr LocalText kTooManyWires{"%1 fili: una ricerca ne prende al massimo %2", "%1 wires: one search takes at most %2"};
-constexpr LocalText kQuote{"\xC2\xAB%1\xC2\xBB", "\xE2\x80\x9C%1\xE2\x80\x9D"};
+constexpr LocalText kHighestNotAbove{Text::design_window_highest_not_above};
+constexpr LocalText kCapacitorUpsideDown{Text::design_window_capacitor_upside_down};
+constexpr LocalText kNotUnderstood{Text::design_window_not_understood};
+constexpr LocalText kNothing{Text::design_window_nothing};
+constexpr LocalText kNoFormer{Text::design_window_no_former};
+constexpr LocalText kNoWire{Text::design_window_no_wire};
+constexpr LocalText kTooManyFormers{Text::design_window_too_many_formers};
+constexpr LocalText kTooManyWires{Text::design_window_too_many_wires};
+constexpr LocalText kQuote{Text::design_window_quote};
 // how many of a long list the note names before it counts the rest
 constexpr int kItemsNamed = 12;
-constexpr LocalText kMoreItems{"%1 e altri %2", "%1 and %2 more"};
+constexpr LocalText kMoreItems{Text::design_window_more_items};
 
-constexpr LocalText kFix{"Correggi i campi segnati: il loro suggerimento dice perch\xC3\xA9.",
-                         "Correct the marked fields: their tooltips say why."};
-constexpr LocalText kSearching{"Ricerca in corso\xE2\x80\xA6", "Searching\xE2\x80\xA6"};
+constexpr LocalText kFix{Text::design_window_fix};
+constexpr LocalText kSearching{Text::design_window_searching};
 
 QString Pick(const LocalText& text, Language language) { return QString::fromUtf8(text.pick(language)); }
 

@@ -20,7 +20,7 @@ enum class EntryPlace { Band, Inductance, Stock };
 
 struct DesignEntryText {
     LocalText label;
-    LocalText hint;
+    std::optional<LocalText> hint;  // none: the field needs no word of help
     EntryPlace place;
     bool wide;  // a list, across the stock's box
 };

@@ -3,6 +3,7 @@
 #include "language.h"
 #include "design/design_texts.h"
 #include "numbers/number_text.h"
+#include "text/texts.h"
 
 #include <QStringList>
 
@@ -14,38 +15,25 @@ namespace {
 
 // What each column holds, in its header's tooltip.
 constexpr LocalText kHeaderTips[DesignTableModel::kColumns] = {
-    {"L'ordine della ricerca: le bobine migliori per prime", "The search's order: the best coils first"},
-    {"Diametro del supporto, il diametro nucleo della finestra principale", "The former's diameter, the main window's coil diameter"},
-    {"Il filo come scritto, con il suo diametro nudo", "The wire as given, with its bare diameter"},
-    {"Spire intere", "Whole turns"},
-    {"Distanza fra due spire; accostate: il diametro esterno dello smalto", "Gap between turns; close wound: the enamel's overall diameter"},
-    {"Lunghezza dell'avvolgimento", "The winding's length"},
-    {"Lunghezza dell'avvolgimento sul diametro medio", "The winding's length over its mean diameter"},
-    {"Induttanza del filo tondo (Rosa)", "Round-wire inductance (Rosa)"},
-    {"La banda che il circuito accorda davvero, con la capacit\xC3\xA0 propria della bobina e quella parassita",
-     "The band the circuit really tunes, with the coil's own capacitance and the stray"},
-    {"Q realistico alla frequenza minima della banda", "Realistic Q at the band's lowest frequency"},
-    {"Q realistico al centro geometrico della banda, o alla frequenza data: l'ordine della tabella",
-     "Realistic Q at the band's geometric centre, or at the frequency given: the table's order"},
-    {"Q realistico alla frequenza massima della banda", "Realistic Q at the band's highest frequency"},
-    {"Il Q che Medhurst (1947) misur\xC3\xB2 per una bobina ben fatta lunga circa quanto \xC3\xA8 larga, 50\xC2\xB7"
-     "D[cm]\xC2\xB7\xE2\x88\x9A" "f[MHz], con D il diametro medio (supporto pi\xC3\xB9 filo): un riferimento, non "
-     "un limite; una riga che lo supera lo dice nelle note",
-     "The Q Medhurst (1947) measured for a well-made coil about as long as it is wide, 50\xC2\xB7" "D[cm]\xC2\xB7"
-     "\xE2\x88\x9A" "f[MHz], D the mean diameter (former plus wire): a reference, not a ceiling; a row above it says "
-     "so in its notes"},
-    {"Frequenza di autorisonanza (Knight)", "Self-resonant frequency (Knight)"},
-    {"Autorisonanza divisa per la frequenza pi\xC3\xB9 alta del lavoro", "Self-resonance over the job's highest frequency"},
-    {"Lunghezza del filo, come nella finestra principale", "The wire's length, as in the main window"},
-    {"Ci\xC3\xB2 che manca o va saputo", "What falls short or is worth knowing"},
-    {"Accostate, oppure un filo distanziatore del diametro dello spazio fra le spire smaltate avvolto insieme, o il "
-     "passo da filettare sul supporto",
-     "Close wound, or a spacer thread of the gap between the enamelled turns wound alongside, or the pitch to cut "
-     "in a threaded former"},
-    {"Condensatori fissi in serie al variabile e in parallelo alla coppia, arrotondati alla serie E scelta, e la banda "
-     "che coprono davvero",
-     "Fixed capacitors in series with the variable and across the pair, rounded to the chosen E series, and the band "
-     "they really cover"},
+    {Text::design_window_tip_rank},
+    {Text::design_window_tip_former},
+    {Text::design_window_tip_wire},
+    {Text::design_window_tip_turns},
+    {Text::design_window_tip_spacing},
+    {Text::design_window_tip_length},
+    {Text::design_window_tip_shape},
+    {Text::design_window_tip_inductance},
+    {Text::design_window_tip_band},
+    {Text::design_window_tip_q_low},
+    {Text::design_window_tip_q_centre},
+    {Text::design_window_tip_q_high},
+    {Text::design_window_tip_q_medhurst},
+    {Text::design_window_tip_self_resonance},
+    {Text::design_window_tip_resonance_ratio},
+    {Text::design_window_tip_wire_length},
+    {Text::design_window_tip_notes},
+    {Text::design_window_tip_winding},
+    {Text::design_window_tip_bandspread},
 };
 
 }  // namespace

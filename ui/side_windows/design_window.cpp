@@ -6,6 +6,7 @@
 #include "present/fill.h"
 #include "ui/widgets/entry_field.h"
 #include "ui/widgets/value_display.h"
+#include "text/texts.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -33,27 +34,24 @@ namespace coilab::ui {
 
 namespace {
 
-constexpr LocalText kDesignTitle{"Coilab - Progetto", "Coilab - Design"};
-constexpr LocalText kJobBox{"Il lavoro", "The job"};
-constexpr LocalText kBandJob{"Una banda", "A band"};
-constexpr LocalText kInductanceJob{"Un'induttanza", "An inductance"};
-constexpr LocalText kStockBox{"Il materiale", "What you have"};
-constexpr LocalText kEnamel{"Smalto", "Enamel"};
-constexpr LocalText kEnamelHint{"Il passo pi\xC3\xB9 stretto \xC3\xA8 il diametro esterno del filo smaltato.",
-                                "The closest pitch is the enamelled wire's overall diameter."};
-constexpr LocalText kEnamels[3] = {{"nudo", "bare"}, {"grado 1", "grade 1"}, {"grado 2", "grade 2"}};
-constexpr LocalText kSeriesName{"Serie dei valori dei condensatori fissi", "Fixed capacitors' series of values"};
+constexpr LocalText kDesignTitle{Text::design_window_title};
+constexpr LocalText kJobBox{Text::design_window_job_box};
+constexpr LocalText kBandJob{Text::design_window_band_job};
+constexpr LocalText kInductanceJob{Text::design_window_inductance_job};
+constexpr LocalText kStockBox{Text::design_window_stock_box};
+constexpr LocalText kEnamel{Text::design_window_enamel};
+constexpr LocalText kEnamelHint{Text::design_window_enamel_hint};
+constexpr LocalText kEnamels[3] = {{Text::design_window_enamel_bare}, {Text::design_window_enamel_grade1}, {Text::design_window_enamel_grade2}};
+constexpr LocalText kSeriesName{Text::design_window_series_name};
 constexpr const char* kSeries[] = {"E12", "E24"};  // in PreferredSeries' order
-constexpr LocalText kUse{"Usa nella finestra principale", "Use in the main window"};
-constexpr LocalText kCopy{"Copia la tabella", "Copy the table"};
-constexpr LocalText kOutcomeName{"Esito", "Outcome"};
-constexpr LocalText kTableName{"Bobine da avvolgere", "Coils to wind"};
-constexpr LocalText kProgressName{"Avanzamento della ricerca", "Search progress"};
+constexpr LocalText kUse{Text::design_window_use};
+constexpr LocalText kCopy{Text::design_window_copy};
+constexpr LocalText kOutcomeName{Text::design_window_outcome_name};
+constexpr LocalText kTableName{Text::design_window_table_name};
+constexpr LocalText kProgressName{Text::design_window_progress_name};
 // the outcome's lines on show before it scrolls
 constexpr int kOutcomeLines = 7;
-constexpr LocalText kCopiedSome{
-    "Copiate le prime %1 bobine delle %2 trovate, come sono in tabella. Tutte si hanno con coilab-calc design --csv.",
-    "Copied the first %1 of the %2 coils found, as the table shows them. coilab-calc design --csv gives them all."};
+constexpr LocalText kCopiedSome{Text::design_window_copied_some};
 
 }  // namespace
 
@@ -265,7 +263,7 @@ void CDesignWindow::Relabel()
         const DesignEntryText& text = TextOf(static_cast<DesignEntry>(i));
         labels_[static_cast<std::size_t>(i)]->setText(QString::fromUtf8(text.label.pick(language)));
         edits_[static_cast<std::size_t>(i)]->setAccessibleName(labels_[static_cast<std::size_t>(i)]->text().simplified());
-        edits_[static_cast<std::size_t>(i)]->SetHint(QString::fromUtf8(text.hint.pick(language)));
+        edits_[static_cast<std::size_t>(i)]->SetHint(text.hint ? QString::fromUtf8(text.hint->pick(language)) : QString());
     }
     spread_->setText(QString::fromUtf8(design_text::kSpreadChoice.pick(language)));
     spread_->setAccessibleName(spread_->text());

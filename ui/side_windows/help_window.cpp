@@ -1,6 +1,7 @@
 #include "help_window.h"
 
 #include "language.h"
+#include "text/texts.h"
 
 #include <QFile>
 #include <QEvent>
@@ -13,8 +14,8 @@ namespace coilab::ui {
 
 namespace {
 
-constexpr LocalText kHelpTitle{"Coilab - Aiuto", "Coilab - Help"};
-constexpr LocalText kPageName{"Pagina di aiuto", "Help page"};
+constexpr LocalText kHelpTitle{Text::window_help_title};
+constexpr LocalText kPageName{Text::window_help_page};
 const char* const kBuiltIn = ":/res/";  // then the page's name
 
 // The page's colours for a light ground, and what takes their place under a
