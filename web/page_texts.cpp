@@ -9,8 +9,6 @@ namespace {
 constexpr PageText kTexts[] = {
     {"title", {Text::page_title}},
     {"language", {Text::page_language}},
-    {"italian", {Text::page_italian}},
-    {"english", {Text::page_english}},
     {"coil", {Text::page_coil}},
     {"tuning", {Text::page_tuning}},
     {"tuning_hint",

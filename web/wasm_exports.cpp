@@ -1,6 +1,7 @@
 // The engine's entry points for JavaScript: C functions taking the command
 // line as one text, its words apart by line feeds, and answering JSON.
 #include "web/api.h"
+#include "language.h"
 
 #include <emscripten/emscripten.h>
 
@@ -24,11 +25,16 @@ std::vector<std::string_view> Words(const char* args)
     return words;
 }
 
-// The page's language: 0 Italian, 1 English, as the enumeration counts them.
+// The page's language, by its place in the engine's list of languages
+// (coilab_languages); English for a number out of it.
 coilab::Language LanguageNumbered(int n)
 {
-    return n == static_cast<int>(coilab::Language::Italian) ? coilab::Language::Italian : coilab::Language::English;
+    return n >= 0 && static_cast<std::size_t>(n) < coilab::kLanguageCount ? static_cast<coilab::Language>(n)
+                                                                          : coilab::Language::English;
 }
+
+// "\"text\"" for a JSON string; the registry's codes and names hold no quote or backslash
+std::string Quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
 
 // The last answer, alive until the next call.
 const char* Answer(std::string text)
@@ -56,6 +62,17 @@ EMSCRIPTEN_KEEPALIVE const char* coilab_run(const char* args, int reportProgress
     };
     return Answer(coilab::web::RunJson(Words(args), reportProgress ? std::function<bool(double)>(progress)
                                                                     : std::function<bool(double)>()));
+}
+
+// Every language, in the language menu's order: [{"code":"it","name":"Italiano"}, ...]
+EMSCRIPTEN_KEEPALIVE const char* coilab_languages()
+{
+    std::string out = "[";
+    for (const coilab::Language language : coilab::kLanguages) {
+        const coilab::LanguageInfo& info = coilab::InfoOf(language);
+        out += (out.size() > 1 ? "," : "") + std::string("{\"code\":") + Quoted(info.code) + ",\"name\":" + Quoted(info.name) + "}";
+    }
+    return Answer(out + "]");
 }
 
 EMSCRIPTEN_KEEPALIVE const char* coilab_texts(int language) { return Answer(coilab::web::TextsJson(LanguageNumbered(language))); }

@@ -17,8 +17,19 @@ const DEFAULTS = {
 
 let language = 'en';
 let texts = null;
+// Every language the engine speaks, in its menu's order: {code, name}
+const LANGUAGES = call('coilab_languages', [], []);
+const languageNumber = () => Math.max(0, LANGUAGES.findIndex((l) => l.code === language));
 const $ = (selector, root = document) => root.querySelector(selector);
 const $$ = (selector, root = document) => [...root.querySelectorAll(selector)];
+
+for (const { code, name } of LANGUAGES) {
+  const o = document.createElement('option');
+  o.value = code;
+  o.lang = code;
+  o.textContent = name;
+  $('#language').append(o);
+}
 
 // ---- the fields -------------------------------------------------------------
 
@@ -65,7 +76,7 @@ const formOf = (command) => $(`form[data-command="${command}"]`);
 
 // The words of the page in the chosen language, all from the engine.
 function applyTexts() {
-  texts = call('coilab_texts', ['number'], [language === 'it' ? 0 : 1]);
+  texts = call('coilab_texts', ['number'], [languageNumber()]);
   document.documentElement.lang = language;
   document.title = texts.page.title;
   for (const el of $$('[data-text]')) el.textContent = texts.page[el.dataset.text] ?? '';
@@ -109,8 +120,10 @@ function showState(fragment) {
   $(`input[name=job][value=${job}]`).checked = true;
   $('#graph-view').value = ['1', '2', '3'].includes(state.get('view')) ? state.get('view') : '2';
   const asked = state.get('lang');
-  const chosen = asked === 'it' || asked === 'en' ? asked
-    : (navigator.languages || [navigator.language]).some((l) => /^it\b/i.test(l)) ? 'it' : 'en';
+  // the address's language, else the first of the browser's the engine speaks, else English
+  const spoken = (code) => LANGUAGES.some((l) => l.code === code);
+  const chosen = spoken(asked) ? asked
+    : (navigator.languages || [navigator.language]).map((l) => String(l).toLowerCase().split('-')[0]).find(spoken) ?? 'en';
   if (chosen !== language || !texts) {
     language = chosen;
     applyTexts();
@@ -275,7 +288,7 @@ function drawGraph(answered) {
   const drawing = answered
     ? call('coilab_graph', ['string', 'number', 'number', 'number', 'number'],
       [commandLine('coil', graph.without).join('\n'), Number($('#graph-view').value), graph.width, graph.height,
-        language === 'it' ? 0 : 1])
+        languageNumber()])
     : { svg: '', drawn: false };
   graph.drawn = drawing.drawn;
   box.innerHTML = drawing.svg;

@@ -1,6 +1,7 @@
-// The page's words and values in both languages: units as SI writes them,
+// The page's words and values in its languages: units as SI writes them,
 // plain warnings, messages that quote a value short, any text typed read as a
-// value, a design row's "Use", and the design kept across a language switch.
+// value, a design row's "Use", the design kept across a language switch, and
+// the language menu offering every language the engine speaks.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
@@ -120,5 +121,35 @@ test('switching language keeps the design\'s rows and gives them the new languag
     && document.querySelector('.coils').getAttribute('aria-busy') === 'false', { timeout: 30000 });
   assert.deepEqual(await rows(), english);
   assert.deepEqual(page.errors, []);
+  await page.close();
+});
+
+// The language menu lists every language the engine speaks, each in its own
+// name, and each shows the page's own words in it.
+test('the language menu offers every language, and German, French and Spanish show their own words', async () => {
+  const page = await open(site.chromium, link(coil(), 'en'));
+  assert.deepEqual(await page.$$eval('#language option', (os) => os.map((o) => [o.value, o.lang, o.textContent])),
+    [['it', 'it', 'Italiano'], ['en', 'en', 'English'], ['de', 'de', 'Deutsch'], ['fr', 'fr', 'Fran\u00e7ais'],
+      ['es', 'es', 'Espa\u00f1ol']]);
+  for (const [lang, coilHeading, search, title] of [
+    ['de', 'Die Spule', 'Spulen suchen', 'Coilab \u2014 einlagige Luftspulen'],
+    ['fr', 'La bobine', 'Chercher les bobines', 'Coilab \u2014 bobines \u00e0 air \u00e0 une couche'],
+    ['es', 'La bobina', 'Buscar las bobinas', 'Coilab \u2014 bobinas de aire de una capa']]) {
+    await page.select('#language', lang);
+    assert.equal(await page.$eval('html', (h) => h.lang), lang);
+    assert.equal(await page.$eval('#coil-heading', (h) => h.textContent), coilHeading);
+    assert.equal(await page.$eval('[data-text="search"]', (b) => b.textContent), search);
+    assert.equal(await page.title(), title);
+    assert.equal(await page.$eval('#language', (s) => s.value), lang);
+    assert.match(await page.evaluate(() => location.hash), new RegExp(`lang=${lang}`));
+  }
+  await page.close();
+});
+
+test('a browser asking for Austrian German first opens the page in German', async () => {
+  const page = await open(site.chromium, site.server.address, { languages: ['de-AT', 'en-US'] });
+  assert.equal(await page.$eval('html', (h) => h.lang), 'de');
+  assert.equal(await page.$eval('[data-text="design"]', (h) => h.textContent), 'Der Entwurf');
+  assert.equal(await page.$eval('#language', (s) => s.value), 'de');
   await page.close();
 });
