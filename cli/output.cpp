@@ -17,11 +17,6 @@ std::unique_ptr<Writer> MakeWriter(Format format, bool sweep, Language language,
     return MakeTextWriter(language, out);
 }
 
-std::string NumberText(double value, int decimals)
-{
-    return decimals < 0 ? ExactText(value) : RoundedText(value, decimals);
-}
-
 bool Put(std::FILE* out, const std::string& text)
 {
     return text.empty() || std::fwrite(text.data(), 1, text.size(), out) == text.size();

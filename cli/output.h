@@ -4,6 +4,7 @@
 
 #include "command_line.h"
 #include "language.h"
+#include "present/record_text.h"
 #include "record.h"
 
 #include <cstdio>
@@ -24,11 +25,8 @@ public:
 
 std::unique_ptr<Writer> MakeWriter(Format format, bool sweep, Language language, std::FILE* out);
 
-// A value as JSON and CSV print it: rounded, without trailing zeros; empty for null.
-std::string NumberText(double value, int decimals);
-
-// The text as a JSON string, quoted and escaped, after `out`.
-void JsonString(std::string& out, std::string_view text);
+using present::JsonString;
+using present::NumberText;
 
 // Writes the whole text; false when the stream failed.
 bool Put(std::FILE* out, const std::string& text);
