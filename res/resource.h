@@ -14,8 +14,7 @@ namespace coilab::res {
     X(IDD_COILAB_DIALOG, 102)                                                                   \
     X(IDD_GRAPH, 135)                                                                           \
     /* menu bars */                                                                             \
-    X(IDR_MENU_ITALIAN, 133)                                                                    \
-    X(IDR_MENU_ENGLISH, 138)                                                                    \
+    X(IDR_MENU, 133)  /* one template (menu.json), in each language's words */                \
     /* artwork */                                                                               \
     X(IDR_MAINFRAME, 128)      /* the application's icon */                                    \
     X(IDI_EMBLEM, 132)         /* the maker's emblem in the About box */                        \
@@ -73,6 +72,7 @@ namespace coilab::res {
     X(ID_LANGUAGE_ENGLISH, 32777)                                                               \
     X(ID_VIEW_ANALYSIS, 32778)  /* the analysis window */                                      \
     X(ID_VIEW_DESIGN, 32779)    /* the design window */                                        \
+    X(ID_LANGUAGE_FURTHER, 32780) /* languages.txt's third language; each further one the next */ \
     X(ID_FILE_OPEN, 57601)                                                                      \
     X(ID_FILE_SAVE, 57604)                                                                      \
     X(ID_FILE_PRINT, 57607)                                                                     \

@@ -548,7 +548,7 @@ private slots:
                     return true;
             return false;
         };
-        for (const QString file : {"dialog_100", "dialog_102", "dialog_135", "menu_133", "menu_138"}) {
+        for (const QString file : {"dialog_100", "dialog_102", "dialog_135", "menu"}) {
             QFile json(":/res/" + file + ".json");
             QVERIFY(json.open(QIODevice::ReadOnly));
             const QJsonObject o = QJsonDocument::fromJson(json.readAll()).object();

@@ -51,7 +51,7 @@ private slots:
         QCOMPARE(QString::fromStdString(o.error), error);
     }
 
-    // The terminal's language, as the C library picks its locale: Italian for it_*, else English.
+    // The terminal's language, as the C library picks its locale: the language of its code (it_*, de_*, ...), else English.
     void terminalLanguage_data()
     {
         QTest::addColumn<QString>("lcAll");
@@ -62,6 +62,12 @@ private slots:
         QTest::newRow("LC_ALL wins") << "C" << "(unset)" << "it_IT.UTF-8" << 1;
         QTest::newRow("LC_MESSAGES before LANG") << "" << "it_CH.UTF-8" << "en_GB.UTF-8" << 0;
         QTest::newRow("nothing set") << "(unset)" << "(unset)" << "(unset)" << 1;
+        QTest::newRow("German") << "(unset)" << "(unset)" << "de_AT.UTF-8" << 2;
+        QTest::newRow("French LC_MESSAGES") << "(unset)" << "fr_CA.UTF-8" << "it_IT.UTF-8" << 3;
+        QTest::newRow("Spanish, no territory") << "es" << "(unset)" << "(unset)" << 4;
+        QTest::newRow("C.UTF-8 is English") << "(unset)" << "(unset)" << "C.UTF-8" << 1;
+        QTest::newRow("a code it does not speak") << "(unset)" << "(unset)" << "nl_NL.UTF-8" << 1;
+        QTest::newRow("three letters are not two") << "(unset)" << "(unset)" << "deu" << 1;
     }
     void terminalLanguage()
     {
@@ -87,6 +93,15 @@ private slots:
         QCOMPARE(QString::fromStdString(ReadProgramOptions({"--bogus"}, Language::Italian).error), QStringLiteral("opzione sconosciuta '--bogus'"));
         QCOMPARE(QString::fromStdString(ReadProgramOptions({"-style"}, Language::Italian).error),
                  QStringLiteral("all'opzione '-style' manca il valore"));
+        const auto german = static_cast<Language>(2);
+        QVERIFY(QString::fromStdString(ProgramUsage(german)).startsWith("Aufruf: coilab [OPTION] [DATEI]\n"));
+        QCOMPARE(QString::fromStdString(ProgramVersion("1.2.3", "2026", german)),
+                 QStringLiteral("Coilab 1.2.3\nCopyright 2026 Pellaro. Alle Rechte vorbehalten.\n"));
+        QCOMPARE(QString::fromStdString(ReadProgramOptions({"-style"}, german).error), QStringLiteral("der Option '-style' fehlt der Wert"));
+        QCOMPARE(QString::fromStdString(ReadProgramOptions({"--bogus"}, static_cast<Language>(3)).error),
+                 QStringLiteral("option inconnue '--bogus'"));
+        QCOMPARE(QString::fromStdString(ReadProgramOptions({"a.txt", "b.txt"}, static_cast<Language>(4)).error),
+                 QStringLiteral("solo se puede abrir un informe, no también 'b.txt'"));
     }
 };
 

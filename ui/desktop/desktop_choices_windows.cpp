@@ -9,7 +9,16 @@ namespace coilab::ui {
 
 Language SessionLanguage()
 {
-    return PRIMARYLANGID(::GetUserDefaultUILanguage()) == LANG_ITALIAN ? Language::Italian : Language::English;
+    // the user's language of the desktop as "de-DE": its first two letters name a language of languages.txt, or English
+    wchar_t name[LOCALE_NAME_MAX_LENGTH] = {};
+    Language language = Language::English;
+    if (::LCIDToLocaleName(MAKELCID(::GetUserDefaultUILanguage(), SORT_DEFAULT), name, LOCALE_NAME_MAX_LENGTH, 0) > 2 &&
+        (name[2] == L'-' || name[2] == L'\0')) {
+        const char code[3] = {static_cast<char>(name[0]), static_cast<char>(name[1]), '\0'};
+        if (LanguageOfCode(code, language))
+            return language;
+    }
+    return Language::English;
 }
 
 void PrepareFonts() {}

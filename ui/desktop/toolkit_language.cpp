@@ -4,27 +4,33 @@
 #include <QLibraryInfo>
 #include <QTranslator>
 
+#include <array>
+
 namespace coilab::ui {
 
 bool UseToolkitLanguage(Language language)
 {
-    static QTranslator* italian = nullptr;  // lives with the application object
-    if (language != Language::Italian) {
-        if (italian)
-            QCoreApplication::removeTranslator(italian);
-        return true;
-    }
-    if (!italian) {
-        // read once, when the window starts in Italian: the toolkit's dialogs speak it from their first showing
-        italian = new QTranslator(QCoreApplication::instance());
-        if (!italian->load(QStringLiteral("qtbase_it"), QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
-            delete italian;
-            italian = nullptr;
+    // each language's translation, read the first time it is asked for and kept
+    // with the application object; none is read for a language without one
+    static std::array<QTranslator*, kLanguageCount> read{};
+    for (QTranslator* other : read)
+        if (other)
+            QCoreApplication::removeTranslator(other);
+    const std::string_view file = InfoOf(language).toolkitFile;
+    if (file.empty())
+        return true;  // the toolkit's own English
+    QTranslator*& translator = read[static_cast<std::size_t>(language)];
+    if (!translator) {
+        // the window starts in Italian: its translation is read then, so the toolkit's dialogs speak it from their first showing
+        translator = new QTranslator(QCoreApplication::instance());
+        if (!translator->load(QString::fromUtf8(file.data(), qsizetype(file.size())),
+                              QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+            delete translator;
+            translator = nullptr;
             return false;
         }
     }
-    QCoreApplication::removeTranslator(italian);  // installed once, not twice
-    QCoreApplication::installTranslator(italian);
+    QCoreApplication::installTranslator(translator);
     return true;
 }
 

@@ -5,8 +5,9 @@
 
 namespace coilab::ui {
 
-// Italian for language 0, the toolkit's English for any other. False when the
-// toolkit's Italian translation is not installed (its dialogs then stay English).
+// The toolkit's translation languages.txt names for the language (qtbase_it,
+// qtbase_de, ...), the toolkit's own English for a language without one. False
+// when that translation is not installed (its dialogs then stay English).
 bool UseToolkitLanguage(Language language);
 
 }  // namespace coilab::ui

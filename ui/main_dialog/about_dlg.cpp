@@ -2,6 +2,7 @@
 
 #include "accessible_names.h"
 #include "language.h"
+#include "text/texts.h"
 #include "coilab_version.h"
 #include "dialog_template.h"
 #include "ui/widgets/hyperlink.h"
@@ -41,8 +42,8 @@ CAboutDlg::CAboutDlg(Platform& platform, QWidget* owner, Language language)
     auto* ok = static_cast<QPushButton*>(controls.value(res::IDOK));
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
     link_ = CHyperLink::SubclassDlgItem(platform, static_cast<QLabel*>(controls.value(res::IDC_AUTHOR_LINK)));
-    static constexpr LocalText kIcon{"Icona di Coilab", "Coilab icon"};
-    static constexpr LocalText kEmblem{"Emblema di Pellaro", "Pellaro emblem"};
+    static constexpr LocalText kIcon{Text::about_icon};
+    static constexpr LocalText kEmblem{Text::about_emblem};
     if (auto* icon = findChild<QLabel*>(QStringLiteral("icon_%1").arg(res::IDR_MAINFRAME)))
         icon->setAccessibleName(QString::fromUtf8(kIcon.pick(language)));
     if (auto* emblem = findChild<QLabel*>(QStringLiteral("icon_%1").arg(res::IDI_EMBLEM)))

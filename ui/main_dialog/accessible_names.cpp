@@ -1,6 +1,7 @@
 #include "accessible_names.h"
 
 #include "language.h"
+#include "text/texts.h"
 #include "ui/widgets/dialog_controls.h"
 #include "form/fields.h"
 #include "ui/widgets/hyperlink.h"
@@ -56,17 +57,12 @@ struct NamedControl {
 // The controls whose visible text does not say what they do. A button's name
 // begins with what it shows, so that speech input finds it by what is seen.
 constexpr NamedControl kNamedControls[] = {
-    {IDC_CALCULATE_TURNS, {"L --> : calcola le spire dall'induttanza", "L --> : calculate the turns from the inductance"}},
-    {IDC_INDUCTANCE_FOR_FREQUENCY,
-     {"FCmax --> : calcola l'induttanza dalla frequenza minima e da C max",
-      "FCmax --> : calculate the inductance from the lowest frequency and Hi C"}},
-    {IDC_CAPACITANCE_LOWEST,
-     {"FL --> : calcola C max dalla frequenza minima", "FL --> : calculate Hi C from the lowest frequency"}},
-    {IDC_CAPACITANCE_HIGHEST,
-     {"FL --> : calcola C min dalla frequenza massima", "FL --> : calculate Lo C from the highest frequency"}},
-    {IDC_SPACING_UPDOWN,
-     {"Spaziatura spire: aumenta o diminuisci di 0,1 mm", "Turn spacing: step up or down by 0.1 mm"}},
-    {IDC_GEOMETRY_WARNING, {"Avviso sulla geometria della bobina", "Warning about the coil's geometry"}},
+    {IDC_CALCULATE_TURNS, Text::a11y_calculate_turns},
+    {IDC_INDUCTANCE_FOR_FREQUENCY, Text::a11y_inductance_for_frequency},
+    {IDC_CAPACITANCE_LOWEST, Text::a11y_capacitance_lowest},
+    {IDC_CAPACITANCE_HIGHEST, Text::a11y_capacitance_highest},
+    {IDC_SPACING_UPDOWN, Text::a11y_spacing_updown},
+    {IDC_GEOMETRY_WARNING, Text::a11y_geometry_warning},
 };
 
 QString TextOf(QWidget* w)
@@ -212,9 +208,7 @@ void NameControls(const QHash<int, QWidget*>& controls, Language language)
         if (QWidget* w = controls.value(c.control))
             w->setAccessibleName(QString::fromUtf8(c.name.pick(language)));
     // what the Q(RLF) figures leave out, in their tooltip and description
-    static constexpr LocalText kQrlfHint{
-        "Usa la resistenza in continua del filo: il Q realistico \xC3\xA8 in Visualizza \xE2\x86\x92 Analisi",
-        "Uses the wire's DC resistance: View \xE2\x86\x92 Analysis has the realistic Q"};
+    static constexpr LocalText kQrlfHint{Text::a11y_qrlf_hint};
     for (FieldId id : {FieldId::QrlfMin, FieldId::QrlfMax})
         if (auto* result = qobject_cast<ResultField*>(controls.value(static_cast<int>(id))))
             result->SetHint(QString::fromUtf8(kQrlfHint.pick(language)));

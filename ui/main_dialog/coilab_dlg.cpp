@@ -1,6 +1,7 @@
 #include "coilab_dlg.h"
 
 #include "app_texts.h"
+#include "text/texts.h"
 #include "accessible_names.h"
 #include "language.h"
 #include "ui/side_windows/analysis_window.h"
@@ -54,7 +55,7 @@ CCoilabDlg::CCoilabDlg(Platform& platform, QWidget* parent)
     menuBar_->setNativeMenuBar(false);  // the fixed layout keeps room for it in the window
     UseDesktopColours(menuBar_);  // a menu bar in the desktop's colours, as every window's
     menuBar_->setAutoFillBackground(true);
-    InstallMenu(t.menu);
+    InstallMenu();  // the template's menu bar, in the language at start
     const int menuHeight = menuBar_->sizeHint().height();
 
     controls_ = BuildControls(this, t, units, QPoint(0, menuHeight));
@@ -182,8 +183,7 @@ void CCoilabDlg::Computed(Calculation c)
 
 void CCoilabDlg::UpdateFieldNotes()
 {
-    static constexpr LocalText kPrevious{"Calcolato per i dati precedenti: premi ",
-                                         "Computed for the previous inputs: press "};
+    static constexpr LocalText kPrevious{Text::ui_note_previous_inputs};
     for (const FieldInfo& f : kFields) {
         QString stale;
         if (const std::optional<Calculation> c = stale_.StaleFor(*form_, f.id)) {
@@ -277,19 +277,19 @@ void CCoilabDlg::mousePressEvent(QMouseEvent* event)
     QDialog::mousePressEvent(event);
 }
 
-void CCoilabDlg::InstallMenu(int menu)
+void CCoilabDlg::InstallMenu()
 {
-    LoadMenu(menuBar_, menu, [this](int id) { OnCommand(id); });
+    LoadMenu(menuBar_, Language, [this](int id) { OnCommand(id); });
     // check marks are set when a drop-down is about to show, and after every command
     for (QAction* top : menuBar_->actions())
         if (QMenu* sub = top->menu())
             connect(sub, &QMenu::aboutToShow, this, &CCoilabDlg::UpdateMenuChecks);
 }
 
-void CCoilabDlg::SwitchLanguage(int menu, coilab::Language language)
+void CCoilabDlg::SwitchLanguage(coilab::Language language)
 {
-    InstallMenu(menu);
     Language = language;
+    InstallMenu();
     RelabelControls();
     UpdateGeometryWarning();
     UpdateFieldNotes();

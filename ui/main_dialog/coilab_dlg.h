@@ -64,7 +64,9 @@ public:
     // Opens a report as File > Open does once the file is chosen: the same
     // messages, the same title. A relative path is taken from the current folder.
     void OpenReport(const std::string& path);
-    void SwitchLanguage(int menu, coilab::Language language);
+    // The menu bar, the labels, the notes, the names a screen reader hears, the
+    // toolkit's dialogs and every open side window, in the language.
+    void SwitchLanguage(coilab::Language language);
     void RelabelControls();
     // Repaints the dialog and, while the graph window is open, refits its fonts and repaints it.
     void RefreshGraph();
@@ -116,7 +118,7 @@ private:
     bool IsFrequencyCapacitanceView() const { return Graph.GraphMode == graph::kModeFrequencyCapacitance; }
     bool IsQCapacitanceView() const { return Graph.GraphMode == graph::kModeQCapacitance; }
 
-    void InstallMenu(int menu);
+    void InstallMenu();
     void OnFieldChanged(FieldId id);
     void OnDisplayWritten(FieldId id);
     void UpdateGeometryWarning();

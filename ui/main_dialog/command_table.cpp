@@ -84,6 +84,13 @@ bool CCoilabDlg::OnCommand(int id)
             return true;
         }
     }
+    // the languages after Italiano and English, one command each from languages.txt
+    coilab::Language further = coilab::Language::Italian;
+    if (id >= ID_LANGUAGE_FURTHER && LanguageOfCommand(id, further)) {
+        SwitchLanguage(further);
+        UpdateMenuChecks();
+        return true;
+    }
     return false;
 }
 
@@ -92,6 +99,9 @@ std::optional<bool> CCoilabDlg::CommandChecked(int id) const
     for (const CheckQuery& q : kCheckQueries)
         if (q.id == id)
             return (this->*q.checked)();
+    coilab::Language further = coilab::Language::Italian;
+    if (id >= ID_LANGUAGE_FURTHER && LanguageOfCommand(id, further))
+        return Language == further;  // checked when it is the language, like Italiano and English
     return std::nullopt;
 }
 
@@ -171,9 +181,9 @@ void CCoilabDlg::ShowOwnHelp()
     helpWindow_->ShowPage(GetHelpFilePath(), Language);
 }
 
-void CCoilabDlg::OnLanguageItalian() { SwitchLanguage(IDR_MENU_ITALIAN, coilab::Language::Italian); }
+void CCoilabDlg::OnLanguageItalian() { SwitchLanguage(coilab::Language::Italian); }
 
-void CCoilabDlg::OnLanguageEnglish() { SwitchLanguage(IDR_MENU_ENGLISH, coilab::Language::English); }
+void CCoilabDlg::OnLanguageEnglish() { SwitchLanguage(coilab::Language::English); }
 
 void CCoilabDlg::OnExit() { reject(); }
 

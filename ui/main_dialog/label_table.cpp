@@ -1,39 +1,40 @@
 #include "label_table.h"
 
 #include "resource.h"
+#include "text/texts.h"
 
 namespace coilab::ui {
 
 using namespace res;
 
 const std::array<LabelRow, 27> kLabelTable{{
-    {IDC_GROUP_COIL, {"Bobina", "Coil"}},
-    {IDC_GROUP_LOWEST, {"Frequenza minima", "Lowest frequency"}},
-    {IDC_GROUP_HIGHEST, {"Frequenza massima", "Highest frequency"}},
-    {IDC_LABEL_TURNS, {"Spire", "Turns"}},
-    {IDC_LABEL_WIRE_DIAMETER, {"Diametro filo  [mm]", "Wire diameter  [mm]"}},
-    {IDC_LABEL_COIL_DIAMETER, {"Diametro nucleo  [mm]", "Coil diameter  [mm]"}},
-    {IDC_LABEL_TURN_SPACING, {"Spaziatura spire  [mm]", "Turn spacing  [mm]"}},
-    {IDC_LABEL_INDUCTANCE, {"L  [\xC2\xB5H]", "L  [\xC2\xB5H]"}},
-    {IDC_LABEL_WIRE_SECTION, {"Sezione filo  [mm\xC2\xB2]", "Wire section  [mm\xC2\xB2]"}},
-    {IDC_LABEL_WIRE_RESISTANCE, {"Resistenza filo  [Ohm]", "Wire resistance  [Ohm]"}},
-    {IDC_LABEL_WIRE_LENGTH, {"Lunghezza filo  [m]", "Wire length  [m]"}},
-    {IDC_LABEL_COIL_LENGTH, {"Lunghezza bobina  [mm]", "Coil width  [mm]"}},
-    {IDC_LABEL_LENGTH_RATIO, {"Rapporto lung./diam.", "Width/Diam. ratio"}},
-    {IDC_LABEL_CAPACITANCE_MAX, {"C max  [pF]", "Hi C  [pF]"}},
-    {IDC_LABEL_FREQUENCY_MIN, {"Frequenza  [kHz]", "Frequency  [kHz]"}},
-    {IDC_LABEL_WAVELENGTH_MIN, {"Lunghezza d'onda  [m]", "Wave length  [m]"}},
-    {IDC_LABEL_QRLF_MIN, {"Fattore di merito Q(F,L)", "Q(F,L) factor"}},
-    {IDC_LABEL_CAPACITANCE_MIN, {"C min  [pF]", "Lo C  [pF]"}},
-    {IDC_LABEL_FREQUENCY_MAX, {"Frequenza  [kHz]", "Frequency  [kHz]"}},
-    {IDC_LABEL_WAVELENGTH_MAX, {"Lunghezza d'onda  [m]", "Wave length  [m]"}},
-    {IDC_LABEL_QRLF_MAX, {"Fattore di merito Q(RLF)", "Q(RLF) factor"}},
-    {IDC_LABEL_QRLC_MIN, {"Fattore di merito Q(RLC)", "Q(RLC) factor"}},
-    {IDC_LABEL_QRLC_MAX, {"Fattore di merito Q(RLC)", "Q(RLC) factor"}},
-    {IDC_LABEL_CENTRE_DISTANCE, {"Dist. centro-centro  [mm]", "Centre-Centre  [mm]"}},
-    {IDC_CALCULATE_INDUCTANCE, {"Calcola Induttanza", "Calculate Inductance"}},
-    {IDC_CALCULATE_LOWEST, {"Calcola Frequenza Minima", "Calculate Lowest Frequency"}},
-    {IDC_CALCULATE_HIGHEST, {"Calcola Frequenza Massima", "Calculate Highest Frequency"}},
+    {IDC_GROUP_COIL, Text::ui_group_coil},
+    {IDC_GROUP_LOWEST, Text::ui_group_lowest},
+    {IDC_GROUP_HIGHEST, Text::ui_group_highest},
+    {IDC_LABEL_TURNS, Text::ui_label_turns},
+    {IDC_LABEL_WIRE_DIAMETER, Text::ui_label_wire_diameter},
+    {IDC_LABEL_COIL_DIAMETER, Text::ui_label_coil_diameter},
+    {IDC_LABEL_TURN_SPACING, Text::ui_label_turn_spacing},
+    {IDC_LABEL_INDUCTANCE, Text::ui_label_inductance},
+    {IDC_LABEL_WIRE_SECTION, Text::ui_label_wire_section},
+    {IDC_LABEL_WIRE_RESISTANCE, Text::ui_label_wire_resistance},
+    {IDC_LABEL_WIRE_LENGTH, Text::ui_label_wire_length},
+    {IDC_LABEL_COIL_LENGTH, Text::ui_label_coil_length},
+    {IDC_LABEL_LENGTH_RATIO, Text::ui_label_length_ratio},
+    {IDC_LABEL_CAPACITANCE_MAX, Text::ui_label_capacitance_max},
+    {IDC_LABEL_FREQUENCY_MIN, Text::ui_label_frequency},
+    {IDC_LABEL_WAVELENGTH_MIN, Text::ui_label_wavelength},
+    {IDC_LABEL_QRLF_MIN, Text::ui_label_qfl},
+    {IDC_LABEL_CAPACITANCE_MIN, Text::ui_label_capacitance_min},
+    {IDC_LABEL_FREQUENCY_MAX, Text::ui_label_frequency},
+    {IDC_LABEL_WAVELENGTH_MAX, Text::ui_label_wavelength},
+    {IDC_LABEL_QRLF_MAX, Text::ui_label_qrlf},
+    {IDC_LABEL_QRLC_MIN, Text::ui_label_qrlc},
+    {IDC_LABEL_QRLC_MAX, Text::ui_label_qrlc},
+    {IDC_LABEL_CENTRE_DISTANCE, Text::ui_label_centre_distance},
+    {IDC_CALCULATE_INDUCTANCE, Text::ui_button_calculate_inductance},
+    {IDC_CALCULATE_LOWEST, Text::ui_button_calculate_lowest},
+    {IDC_CALCULATE_HIGHEST, Text::ui_button_calculate_highest},
 }};
 
 QString LabelText(int control, Language language)

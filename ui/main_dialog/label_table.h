@@ -1,6 +1,6 @@
 #pragma once
 // The texts a language switch writes: labels, group boxes and buttons of the
-// main dialog, in Italian and in English, in the order they are written.
+// main dialog, in every language (res/languages), in the order they are written.
 
 #include "language.h"
 

@@ -1,6 +1,7 @@
 #include "program_options.h"
 
 #include "language.h"
+#include "text/texts.h"
 
 #include <array>
 #include <string_view>
@@ -23,9 +24,9 @@ constexpr std::array<ToolkitOption, 24> kToolkitOptions{{
     {"sync", false},         {"visual", true},             {"ncols", true},         {"cmap", false},
 }};
 
-constexpr LocalText kTwoFiles{"si pu\xC3\xB2 aprire un solo rapporto, non anche '", "only one report can be opened, not also '"};
-constexpr LocalText kUnknown{"opzione sconosciuta '", "unknown option '"};
-constexpr LocalText kNeedsValue{"all'opzione '%' manca il valore", "the option '%' needs a value"};
+constexpr LocalText kTwoFiles{Text::ui_options_two_files};
+constexpr LocalText kUnknown{Text::ui_options_unknown};
+constexpr LocalText kNeedsValue{Text::ui_options_needs_value};
 
 std::string WithName(const LocalText& text, Language language, const std::string& name)
 {
@@ -92,38 +93,27 @@ ProgramOptions ReadProgramOptions(const std::vector<std::string>& arguments, Lan
 Language TerminalLanguage(const char* lcAll, const char* lcMessages, const char* lang)
 {
     for (const char* value : {lcAll, lcMessages, lang})
-        if (value && *value)
-            return std::string_view(value).substr(0, 2) == "it" ? Language::Italian : Language::English;
+        if (value && *value) {
+            // the language's code before the territory: "de" of "de_AT.UTF-8"; English for "C" and the unknown
+            Language language = Language::English;
+            const std::string_view code = std::string_view(value).substr(0, 2);
+            const char after = value[code.size()];
+            return (after == '\0' || after == '_' || after == '.' || after == '@') && LanguageOfCode(code, language)
+                       ? language
+                       : Language::English;
+        }
     return Language::English;
 }
 
 std::string ProgramUsage(Language language)
 {
-    static constexpr LocalText kUsage{
-        "Uso: coilab [OPZIONE] [FILE]\n"
-        "Coilab: bobine in aria a strato singolo e il circuito accordato che formano con un condensatore variabile.\n"
-        "\n"
-        "  FILE           un rapporto salvato da Coilab, aperto all'avvio come lo apre File > Apri\n"
-        "  -h, --help     scrive questo aiuto ed esce\n"
-        "  -v, --version  scrive la versione ed esce\n"
-        "\n"
-        "Sono accettate anche le opzioni del toolkit (-style, -platform, -reverse, ...).\n"
-        "Il motore da riga di comando: coilab-calc --help\n",
-        "Usage: coilab [OPTION] [FILE]\n"
-        "Coilab: single-layer air-core coils and the tuned circuit they form with a variable capacitor.\n"
-        "\n"
-        "  FILE           a report saved by Coilab, opened at start as File > Open opens it\n"
-        "  -h, --help     print this help and exit\n"
-        "  -v, --version  print the version and exit\n"
-        "\n"
-        "The toolkit's own options (-style, -platform, -reverse, ...) are accepted too.\n"
-        "The engine on the command line: coilab-calc --help\n"};
+    static constexpr LocalText kUsage{Text::ui_options_usage};
     return kUsage.pick(language);
 }
 
 std::string ProgramVersion(const std::string& version, const std::string& year, Language language)
 {
-    static constexpr LocalText kRights{"Tutti i diritti riservati.", "All rights reserved."};
+    static constexpr LocalText kRights{Text::ui_options_rights};
     return "Coilab " + version + "\nCopyright " + year + " Pellaro. " + kRights.pick(language) + "\n";
 }
 

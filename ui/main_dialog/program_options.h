@@ -22,8 +22,9 @@ struct ProgramOptions {
 ProgramOptions ReadProgramOptions(const std::vector<std::string>& arguments, Language language = Language::English);  // without the program's name
 
 // The language of the terminal's messages, from the locale variables as the C
-// library takes them (LC_ALL, then LC_MESSAGES, then LANG): 0 for Italian,
-// 1 for anything else. A null pointer is an unset variable.
+// library takes them (LC_ALL, then LC_MESSAGES, then LANG): the language whose
+// code begins the first one set ("de_AT.UTF-8" is German), English for any
+// other. A null pointer is an unset variable.
 Language TerminalLanguage(const char* lcAll, const char* lcMessages, const char* lang);
 
 // What --help prints, and what an error prints after its message.

@@ -10,10 +10,8 @@ namespace coilab::ui {
 
 namespace {
 
-constexpr LocalText kDecimalStop{"Letto come %1 (il separatore decimale \xC3\xA8 il punto)",
-                                 "Read as %1 (the decimal separator is the full stop)"};
-constexpr LocalText kWholeTurns{"Letto come %1 (le spire sono un numero intero)",
-                                "Read as %1 (turns are a whole number)"};
+constexpr LocalText kDecimalStop{Text::ui_read_as_decimal_stop};
+constexpr LocalText kWholeTurns{Text::ui_read_as_whole_turns};
 
 QString ValueText(double value)
 {

@@ -3,6 +3,7 @@
 // "1,5" is read as 1: the value the calculations use, and why.
 
 #include "language.h"
+#include "text/texts.h"
 #include "form/fields.h"
 
 #include <QString>
@@ -29,8 +30,7 @@ struct CheckedNumber {
 enum class Bound { AtLeast, Above };
 
 // The note on a stray capacitance that cannot be used (the analysis and design windows').
-inline constexpr LocalText kStrayRange{"Letto come %1: la capacit\xC3\xA0 parassita va da 0 pF in su",
-                                       "Read as %1: the stray capacitance is 0 pF or more"};
+inline constexpr LocalText kStrayRange{Text::ui_read_as_stray_range};
 CheckedNumber ReadCheckedNumber(const QString& text, double minimum, const LocalText& outOfRange, Language language,
                                 Bound bound = Bound::AtLeast);
 
