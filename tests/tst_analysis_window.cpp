@@ -549,6 +549,44 @@ private slots:
                  qPrintable(QStringLiteral("%1,%2").arg(w.frameGeometry().x()).arg(w.frameGeometry().y())));
         QCOMPARE(w.frameGeometry().top(), main.frameGeometry().top());
     }
+
+    // What the window says of a bad setting is said at its field in the window's
+    // words: never a command-line option's name, though the engine's errors name
+    // their inputs as coilab-calc's options do.
+    void badSettingNamesNoOption_data()
+    {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<int>("field");  // permittivity, stray, series, parallel, working frequency
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("option");
+        QTest::newRow("permittivity below air") << 0 << 0 << "0.5" << "--permittivity";
+        QTest::newRow("negative stray, English") << 1 << 1 << "-3" << "--stray";
+        QTest::newRow("series of 0 pF") << 0 << 2 << "0" << "--series";
+        QTest::newRow("parallel with a comma, English") << 1 << 3 << "4,7" << "--parallel";
+        QTest::newRow("working frequency of letters") << 0 << 4 << "abc" << "--working-frequency";
+    }
+    void badSettingNamesNoOption()
+    {
+        QFETCH(int, language);
+        QFETCH(int, field);
+        QFETCH(QString, typed);
+        QFETCH(QString, option);
+        DialogFixture f;
+        if (language == 1)
+            f.dialog->OnCommand(res::ID_LANGUAGE_ENGLISH);
+        ui::CAnalysisWindow& w = OpenOnTheExample(f);
+        ui::EntryField* const fields[] = {w.PermittivityField(), w.StrayField(), w.SeriesField(), w.ParallelField(),
+                                          w.WorkingFrequencyField()};
+        Retype(fields[field], typed);
+        const QString note = fields[field]->Note();
+        QVERIFY2(!note.isEmpty(), qPrintable(typed));
+        QVERIFY2(!note.contains(option), qPrintable(note));
+        QVERIFY2(!note.contains(QStringLiteral("--")), qPrintable(note));
+        QVERIFY(fields[field]->toolTip().startsWith(note));  // at its own field
+        for (ui::EntryField* other : fields)
+            if (other != fields[field])
+                QCOMPARE(other->Note(), QString());
+    }
 };
 
 QTEST_MAIN(AnalysisWindowTest)

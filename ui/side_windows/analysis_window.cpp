@@ -1,5 +1,6 @@
 #include "analysis_window.h"
 
+#include "engine/coil_request.h"
 #include "language.h"
 #include "present/analysis_rows.h"
 #include "ui/widgets/entry_field.h"
@@ -242,7 +243,9 @@ void CAnalysisWindow::ShowWorking(const CoilAnalysis& analysis)
 void CAnalysisWindow::Refresh()
 {
     refreshPending_ = false;
-    const CoilAnalysis analysis = AnalyseCoil(form_, settings_);
+    // the engine's coil with the main window's fields and this window's circuit, checked here in its own words
+    const engine::CoilResult coil = engine::CoilResultOf(CoilOf(form_), settings_);
+    const CoilAnalysis& analysis = coil.analysis;
     ShowWorking(analysis);
     const Language language = language_();
     const std::vector<AnalysisRow> figures = AnalysisRows(analysis);
