@@ -16,26 +16,21 @@ constexpr OptionSpec kCoilOptions[] = {
     kWireOption,
     kSpacingOption,
     {"cmax", "PF", OptionKind::Decimal, Domain::AboveZero, false, nullptr, "cmax_pF",
-     {"capacit\xC3\xA0 massima del condensatore variabile [pF]: la frequenza minima",
-      "the tuning capacitor's highest capacitance [pF]: the lowest frequency"},
+     Text::cli_coil_cmax,
      nullptr, std::nullopt, &kCapacitanceRange},
     {"cmin", "PF", OptionKind::Decimal, Domain::AboveZero, false, nullptr, "cmin_pF",
-     {"capacit\xC3\xA0 minima del condensatore variabile [pF]: la frequenza massima",
-      "the tuning capacitor's lowest capacitance [pF]: the highest frequency"},
+     Text::cli_coil_cmin,
      nullptr, std::nullopt, &kCapacitanceRange},
     kStrayOption,
     kPermittivityOption,
     {"frequency", "KHZ", OptionKind::Decimal, Domain::AboveZero, false, nullptr, "working_frequency_kHz",
-     {"frequenza di lavoro [kHz]: induttanza, resistenza, reattanza e Q ai morsetti",
-      "the working frequency [kHz]: inductance, resistance, reactance and Q at the terminals"},
+     Text::cli_coil_frequency,
      nullptr, std::nullopt, &kFrequencyRange},
     {"series", "PF", OptionKind::Decimal, Domain::AboveZero, false, nullptr, "series_capacitor_pF",
-     {"condensatore fisso in serie al variabile [pF] (allargamento di banda); di norma nessuno",
-      "a fixed capacitor in series with the tuning capacitor [pF] (bandspread); none unless given"},
+     Text::cli_coil_series,
      nullptr, std::nullopt, &kCapacitanceRange},
     {"parallel", "PF", OptionKind::Decimal, Domain::AtLeastZero, false, nullptr, "parallel_capacitor_pF",
-     {"condensatore fisso in parallelo al variabile e a quello in serie [pF]; di norma nessuno",
-      "a fixed capacitor across the tuning capacitor and the one in series [pF]; none unless given"},
+     Text::cli_coil_parallel,
      nullptr, std::nullopt, &kStrayRange},
 };
 
@@ -86,14 +81,8 @@ Result DescribeCoil(const CoilJob& job, Language language)
 
 const CommandSpec kCoilCommand{
     "coil",
-    {"tutti i valori di una bobina, e del circuito accordato con --cmax e --cmin",
-     "every figure of a coil, and of its tuned circuit with --cmax and --cmin"},
-    {"Tutti i valori della finestra principale e della finestra di analisi per una bobina: induttanza di "
-     "Wheeler, filo e avvolgimento; induttanza esatta, capacit\xC3\xA0 propria e autorisonanza; con --cmax e "
-     "--cmin le due estremit\xC3\xA0 della gamma di accordo.",
-     "Every figure the main window and the analysis window give for a coil: Wheeler's inductance, the wire and "
-     "the winding; the exact inductance, the self-capacitance and the self-resonance; with --cmax and --cmin both "
-     "ends of the tuning range."},
+    Text::cli_coil_summary,
+    Text::cli_coil_description,
     kCoilOptions,
     nullptr,
     nullptr,

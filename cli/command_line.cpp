@@ -34,11 +34,10 @@ Language LanguageOf(std::span<const std::string_view> args)
             continue;
         if (!value)
             throw UsageError{Fill(text::kNoValue, Language::English, {"--lang"}), {}};
-        if (*value == "it")
-            return Language::Italian;
-        if (*value == "en")
-            return Language::English;
-        throw UsageError{Message(text::kLanguage, Language::English, {*value}), {}};
+        Language language = Language::English;
+        if (LanguageOfCode(*value, language))
+            return language;
+        throw UsageError{Message(text::kNotAChoice, Language::English, {"--lang", *value, LanguageCodes(", ")}), {}};
     }
     return Language::English;
 }

@@ -4,6 +4,7 @@
 #include "input_ranges.h"
 #include "language.h"
 #include "record.h"
+#include "text/texts.h"
 
 #include <functional>
 #include <map>

@@ -38,11 +38,8 @@ Result RunReport(const Inputs& in, Language language)
 
 const CommandSpec kReportCommand{
     "report",
-    {"i valori di un rapporto salvato", "the figures of a saved report"},
-    {"Legge le spire, i diametri, la spaziatura e le due capacit\xC3\xA0 di un rapporto salvato da Coilab e ne "
-     "d\xC3\xA0 tutti i valori, come coil.",
-     "Reads the turns, the diameters, the spacing and both capacitances of a report Coilab saved, and gives every "
-     "figure of them, as coil does."},
+    Text::cli_report_summary,
+    Text::cli_report_description,
     kReportOptions,
     "FILE",
     nullptr,

@@ -23,4 +23,15 @@ std::string Message(const LocalText& pattern, Language language, std::initialize
     return Fill(pattern.pick(language), views);
 }
 
+std::string LanguageCodes(std::string_view separator)
+{
+    std::string codes;
+    for (Language language : kLanguages) {
+        if (!codes.empty())
+            codes += separator;
+        codes += InfoOf(language).code;
+    }
+    return codes;
+}
+
 }  // namespace coilab::cli

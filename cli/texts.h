@@ -1,5 +1,5 @@
 #pragma once
-// Every text coilab-calc prints, in Italian and English (UTF-8): the labels of
+// Every text coilab-calc prints, by its key in the catalogues (res/languages): the labels of
 // the keys, the headings, the messages.
 
 #include "language.h"
@@ -7,6 +7,7 @@
 #include "present/fill.h"
 #include "present/job_records.h"
 #include "record.h"
+#include "text/texts.h"
 
 #include <initializer_list>
 #include <string>
@@ -21,100 +22,73 @@ std::size_t DisplayWidth(std::string_view text);
 // A message of the command line: the pattern filled with the values, each Echoed.
 std::string Message(const LocalText& pattern, Language language, std::initializer_list<std::string_view> values);
 
+// The codes --lang takes, as the languages' registry lists them, apart by `separator`: "it|en|de|fr|es".
+std::string LanguageCodes(std::string_view separator);
+
 namespace text {
 
 inline constexpr const char* kDash = "\xE2\x80\x94";
 
 // the command line
-inline constexpr LocalText kSeeHelp{"vedi coilab-calc --help", "see coilab-calc --help"};
-inline constexpr LocalText kSeeCommandHelp{"vedi coilab-calc %1 --help", "see coilab-calc %1 --help"};
-inline constexpr LocalText kNoCommand{"nessun comando", "no command given"};
-inline constexpr LocalText kUnknownCommand{"comando sconosciuto \"%1\"", "unknown command \"%1\""};
-inline constexpr LocalText kUnknownOption{"%1: opzione sconosciuta \"%2\"", "%1: unknown option \"%2\""};
-inline constexpr LocalText kUnknownOptionAlone{"opzione sconosciuta \"%1\"", "unknown option \"%1\""};
-inline constexpr LocalText kValueIsCommand{"%1 ha preso \"%2\" come suo valore: manca il valore di %1, o il comando va "
-                                           "prima delle opzioni",
-                                           "%1 took \"%2\" for its value: %1 lacks its value, or the command goes "
-                                           "before the options"};
-inline constexpr LocalText kUnexpected{"%1: argomento inatteso \"%2\"", "%1: unexpected argument \"%2\""};
-inline constexpr LocalText kNoValue{"%1 vuole un valore", "%1 needs a value"};
-inline constexpr LocalText kTwice{"%1 \xC3\xA8 dato due volte", "%1 is given twice"};
-inline constexpr LocalText kMissing{"%1: manca %2", "%1: %2 is missing"};
-inline constexpr LocalText kMissingFile{"%1: manca il file del rapporto", "%1: the report file is missing"};
-inline constexpr LocalText kFormats{"--json e --csv si escludono", "--json and --csv exclude each other"};
-inline constexpr LocalText kLanguage{"--lang: \"%1\" non \xC3\xA8 it n\xC3\xA9 en", "--lang: \"%1\" is neither it nor en"};
+inline constexpr LocalText kSeeHelp{Text::cli_see_help};
+inline constexpr LocalText kSeeCommandHelp{Text::cli_see_command_help};
+inline constexpr LocalText kNoCommand{Text::cli_no_command};
+inline constexpr LocalText kUnknownCommand{Text::cli_unknown_command};
+inline constexpr LocalText kUnknownOption{Text::cli_unknown_option};
+inline constexpr LocalText kUnknownOptionAlone{Text::cli_unknown_option_alone};
+inline constexpr LocalText kValueIsCommand{Text::cli_value_is_command};
+inline constexpr LocalText kUnexpected{Text::cli_unexpected};
+inline constexpr LocalText kNoValue{Text::cli_no_value};
+inline constexpr LocalText kTwice{Text::cli_twice};
+inline constexpr LocalText kMissing{Text::cli_missing};
+inline constexpr LocalText kMissingFile{Text::cli_missing_file};
+inline constexpr LocalText kFormats{Text::cli_formats};
 
 // numbers and ranges
 // an option, and the engine's words on its value (Fill, not Message: the value in them is Echoed already)
-inline constexpr LocalText kOptionSays{"%1: %2", "%1: %2"};
-inline constexpr LocalText kNotANumber{"%1: \"%2\" non \xC3\xA8 un numero", "%1: \"%2\" is not a number"};
-inline constexpr LocalText kNotWhole{"%1: \"%2\" non \xC3\xA8 un numero intero", "%1: \"%2\" is not a whole number"};
-inline constexpr LocalText kOutOfRange{"%1: \"%2\" \xC3\xA8 fuori dai numeri rappresentabili",
-                                       "%1: \"%2\" is out of range"};
-inline constexpr LocalText kAboveZero{"%1: \"%2\" deve essere sopra 0", "%1: \"%2\" must be above 0"};
-inline constexpr LocalText kAtLeastZero{"%1: \"%2\" deve essere 0 o pi\xC3\xB9", "%1: \"%2\" must be 0 or more"};
-inline constexpr LocalText kTurnsOverlap{"%1: \"%2\": le spire si sovrappongono, come con ogni spaziatura sotto 0 mm",
-                                         "%1: \"%2\": the turns overlap, as they do at any spacing below 0 mm"};
-inline constexpr LocalText kOutsideRange{"%1: \"%2\" deve stare fra %3 e %4", "%1: \"%2\" must be from %3 to %4"};
-inline constexpr LocalText kAtLeastOne{"%1: \"%2\" deve essere 1 (aria) o pi\xC3\xB9",
-                                       "%1: \"%2\" must be 1 (air) or more"};
-inline constexpr LocalText kNotARange{"%1: \"%2\" non \xC3\xA8 un numero n\xC3\xA9 un intervallo INIZIO:FINE:PASSO",
-                                      "%1: \"%2\" is neither a number nor a range START:STOP:STEP"};
-inline constexpr LocalText kStepNotAboveZero{"%1: \"%2\": il passo deve essere sopra 0",
-                                             "%1: \"%2\": the step must be above 0"};
-inline constexpr LocalText kStartAboveStop{"%1: \"%2\": l'inizio supera la fine", "%1: \"%2\": the start is above the stop"};
-inline constexpr LocalText kNoRange{"%1: \"%2\": questa opzione non accetta un intervallo",
-                                    "%1: \"%2\": this option takes no range"};
-inline constexpr LocalText kTooManyRows{"gli intervalli danno pi\xC3\xB9 di %1 righe", "the ranges give more than %1 rows"};
-inline constexpr LocalText kNotAChoice{"%1: \"%2\" non \xC3\xA8 uno fra %3", "%1: \"%2\" is not one of %3"};
+inline constexpr LocalText kOptionSays{Text::cli_option_says};
+inline constexpr LocalText kNotANumber{Text::cli_not_a_number};
+inline constexpr LocalText kNotWhole{Text::cli_not_whole};
+inline constexpr LocalText kOutOfRange{Text::cli_out_of_range};
+inline constexpr LocalText kAboveZero{Text::cli_above_zero};
+inline constexpr LocalText kAtLeastZero{Text::cli_at_least_zero};
+inline constexpr LocalText kTurnsOverlap{Text::cli_turns_overlap};
+inline constexpr LocalText kOutsideRange{Text::cli_outside_range};
+inline constexpr LocalText kAtLeastOne{Text::cli_at_least_one};
+inline constexpr LocalText kNotARange{Text::cli_not_a_range};
+inline constexpr LocalText kStepNotAboveZero{Text::cli_step_not_above_zero};
+inline constexpr LocalText kStartAboveStop{Text::cli_start_above_stop};
+inline constexpr LocalText kNoRange{Text::cli_no_range};
+inline constexpr LocalText kTooManyRows{Text::cli_too_many_rows};
+inline constexpr LocalText kNotAChoice{Text::cli_not_a_choice};
 
 // the design's job and stock
-inline constexpr LocalText kHighNotAbove{"--high: \"%1\" deve superare --low (%2)", "--high: \"%1\" must be above --low (%2)"};
-inline constexpr LocalText kMarginTooWide{"--margin: \"%1\" deve stare sotto 50", "--margin: \"%1\" must be under 50"};
-inline constexpr LocalText kCminNotBelow{"--cmin: \"%1\" deve stare sotto --cmax (%2)",
-                                         "--cmin: \"%1\" must be below --cmax (%2)"};
-inline constexpr LocalText kNoJob{"design: serve una banda (--low, --high, --cmax, --cmin) o --inductance con --frequency",
-                                  "design: give a band (--low, --high, --cmax, --cmin) or --inductance with --frequency"};
-inline constexpr LocalText kTwoJobs{"design: una banda o un'induttanza, non entrambe (%1 con %2)",
-                                    "design: a band or an inductance, not both (%1 with %2)"};
-inline constexpr LocalText kStrayForBand{"design: --stray vale solo per una banda", "design: --stray belongs to a band"};
-inline constexpr LocalText kForBand{"design: %1 vale solo per una banda", "design: %1 belongs to a band"};
-inline constexpr LocalText kNotUnderstood{"%1: non capito: %2", "%1: not understood: %2"};
-inline constexpr LocalText kListsNothing{"%1: \"%2\" non elenca nulla", "%1: \"%2\" lists nothing"};
-inline constexpr LocalText kTooManyFormers{"--formers: %1 supporti elencati, ma una ricerca ne prende al massimo %2",
-                                           "--formers: %1 formers listed, but one search takes at most %2"};
-inline constexpr LocalText kTooManyWires{"--wires: %1 fili elencati, ma una ricerca ne prende al massimo %2",
-                                         "--wires: %1 wires listed, but one search takes at most %2"};
-inline constexpr LocalText kTooMuchWork{
-    "%1: gli intervalli chiedono %2 coppie di supporto e filo in %3 ricerche; una corsa ne cerca al massimo %4, quante "
-    "una ricerca del materiale pi\xC3\xB9 grande",
-    "%1: the ranges ask for %2 pairs of a former and a wire over %3 searches; one run searches at most %4, as many as "
-    "one search of the largest stock"};
-inline constexpr LocalText kSearchFailed{"design: la ricerca non \xC3\xA8 stata fatta", "design: the search was not run"};
+inline constexpr LocalText kHighNotAbove{Text::cli_high_not_above};
+inline constexpr LocalText kMarginTooWide{Text::cli_margin_too_wide};
+inline constexpr LocalText kCminNotBelow{Text::cli_cmin_not_below};
+inline constexpr LocalText kNoJob{Text::cli_no_job};
+inline constexpr LocalText kTwoJobs{Text::cli_two_jobs};
+inline constexpr LocalText kStrayForBand{Text::cli_stray_for_band};
+inline constexpr LocalText kForBand{Text::cli_for_band};
+inline constexpr LocalText kNotUnderstood{Text::cli_not_understood};
+inline constexpr LocalText kListsNothing{Text::cli_lists_nothing};
+inline constexpr LocalText kTooManyFormers{Text::cli_too_many_formers};
+inline constexpr LocalText kTooManyWires{Text::cli_too_many_wires};
+inline constexpr LocalText kTooMuchWork{Text::cli_too_much_work};
+inline constexpr LocalText kSearchFailed{Text::cli_search_failed};
 
 // answers that are none
-inline constexpr LocalText kZeroTurns{"L'induttanza \xC3\xA8 sotto quella di una spira: 0 spire.",
-                                      "The inductance is below that of one turn: 0 turns."};
-inline constexpr LocalText kNoTurnsForSpacing{
-    "Nessun numero di spire d\xC3\xA0 %1 \xC2\xB5H con una spaziatura di %2 mm: per la formula di Wheeler la spaziatura "
-    "deve stare sotto %3 mm (0,9 volte il raggio medio della bobina).",
-    "No number of turns gives %1 \xC2\xB5H with a spacing of %2 mm: Wheeler's formula needs a spacing below %3 mm "
-    "(0.9 times the coil's mean radius)."};
-inline constexpr LocalText kNoTurnsBeyondReach{
-    "Nessun numero di spire d\xC3\xA0 %1 \xC2\xB5H con questo supporto e questo filo: il conto esce dai numeri "
-    "rappresentabili.",
-    "No number of turns gives %1 \xC2\xB5H with this former and wire: the sum goes beyond the numbers a computer "
-    "holds."};
-inline constexpr LocalText kNoFigure{
-    "Nessun valore si pu\xC3\xB2 calcolare da questi dati: escono dai numeri rappresentabili.",
-    "No figure can be computed from these inputs: they go beyond the numbers a computer holds."};
-inline constexpr LocalText kOutOfMemory{"la memoria non basta per questo calcolo", "there is not enough memory for this"};
-inline constexpr LocalText kWriteFailed{"l'uscita non si pu\xC3\xB2 scrivere", "the output cannot be written"};
+inline constexpr LocalText kZeroTurns{Text::cli_zero_turns};
+inline constexpr LocalText kNoTurnsForSpacing{Text::cli_no_turns_for_spacing};
+inline constexpr LocalText kNoTurnsBeyondReach{Text::cli_no_turns_beyond_reach};
+inline constexpr LocalText kNoFigure{Text::cli_no_figure};
+inline constexpr LocalText kOutOfMemory{Text::cli_out_of_memory};
+inline constexpr LocalText kWriteFailed{Text::cli_write_failed};
 
 // the text output
-inline constexpr LocalText kWarning{"Attenzione: ", "Warning: "};
-inline constexpr LocalText kYes{"s\xC3\xAC", "yes"};
-inline constexpr LocalText kNo{"no", "no"};
+inline constexpr LocalText kWarning{Text::cli_warning};
+inline constexpr LocalText kYes{Text::cli_yes};
+inline constexpr LocalText kNo{Text::cli_no};
 inline constexpr LocalText kNoCoil = present::kNoCoil;
 
 

@@ -11,7 +11,7 @@ namespace {
 
 constexpr OptionSpec kTurnsOptions[] = {
     {"inductance", "UH", OptionKind::Decimal, Domain::AboveZero, true, nullptr, "inductance_uH",
-     {"induttanza voluta [\xC2\xB5H]", "the inductance wanted [\xC2\xB5H]"}, nullptr, std::nullopt, &kInductanceRange},
+     Text::cli_turns_inductance, nullptr, std::nullopt, &kInductanceRange},
     kFormerOption,
     kWireOption,
     kSpacingOption,
@@ -39,13 +39,8 @@ Result RunTurns(const Inputs& in, Language language)
 
 const CommandSpec kTurnsCommand{
     "turns",
-    {"le spire che danno un'induttanza", "the turns that give an inductance"},
-    {"Le spire intere che danno l'induttanza voluta con la formula di Wheeler, come nella finestra principale, e "
-     "i valori della bobina che ne risulta. Quando la formula non ha soluzione il suo messaggio va sullo "
-     "standard error e lo stato di uscita \xC3\xA8 1.",
-     "The whole turns that give the inductance wanted by Wheeler's formula, as in the main window, and the figures "
-     "of the coil they make. When the formula has no solution its message goes to standard error and the exit "
-     "status is 1."},
+    Text::cli_turns_summary,
+    Text::cli_turns_description,
     kTurnsOptions,
     nullptr,
     nullptr,

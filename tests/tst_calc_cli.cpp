@@ -1259,7 +1259,7 @@ private slots:
         QTest::newRow("no frequency") << "capacitance --frequency 0 --inductance 10" << R"(--frequency: "0")";
         QTest::newRow("given twice") << coil + "--turns 5" << "--turns is given twice";
         QTest::newRow("both formats") << "--json --csv " + coil << "--json and --csv";
-        QTest::newRow("language") << "--lang fr " + coil << R"(--lang: "fr")";
+        QTest::newRow("language") << "--lang xx " + coil << R"(--lang: "xx" is not one of it, en, de, fr, es)";
         QTest::newRow("Italian") << "--lang it coil --turns 12abc --former 30 --wire 0.5"
                                  << R"(--turns: "12abc" non è un numero)";
         QTest::newRow("former not understood") << "design --low 530 --high 1700 --cmax 365 --cmin 12 --formers 40,abc "
@@ -1365,6 +1365,76 @@ private slots:
         const QString text = QString::fromUtf8(o.out);
         for (const QString& n : named)
             QVERIFY2(text.contains(n), qPrintable(n + " in:\n" + text));
+    }
+
+    // --lang takes every language the program has: its words on stdout (the help, a warning, yes and no, a design
+    // that finds nothing) and on stderr (a wrong command line), with the exit status they always have. (The figures'
+    // own labels and the design's summary are the engine's words, tested with the engine.)
+    void otherLanguages_data()
+    {
+        QTest::addColumn<QString>("arguments");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QStringList>("out");
+        QTest::addColumn<QStringList>("err");
+        const QString warned = "coil --turns 100 --former 30 --wire 0.5 --cmax 10 --cmin 300";
+        const QString band = "design --low 530 --high 1700 --cmax 365 --cmin 12 --formers 40 --wires 0.5 ";
+        QTest::newRow("German help") << "--lang de --help" << 0
+                                     << QStringList{"Aufruf: coilab-calc [--json|--csv] [--lang it|en|de|fr|es] BEFEHL "
+                                                    "[OPTIONEN]",
+                                                    "Befehle:\n", "Optionen:\n", "START:ENDE:SCHRITT"}
+                                     << QStringList{};
+        QTest::newRow("French help of coil")
+            << "--lang fr coil --help" << 0
+            << QStringList{"Usage : coilab-calc", "  --turns N", "nombre de spires", "diamètre du mandrin [mm]"}
+            << QStringList{};
+        QTest::newRow("Spanish help of design, --lang=")
+            << "--lang=es design --help" << 0
+            << QStringList{"Uso: coilab-calc", "Opciones:", "el devanado más largo que cabe [mm]",
+                           "capacidad parásita en paralelo con el condensador [pF], 10 si no se indica"}
+            << QStringList{};
+        QTest::newRow("German warning") << "--lang de " + warned << 0 << QStringList{"\nAchtung: "} << QStringList{};
+        QTest::newRow("French warning") << "--lang fr " + warned << 0 << QStringList{"\nAttention : "}
+                                        << QStringList{};
+        QTest::newRow("Spanish warning") << "--lang es " + warned << 0 << QStringList{"\nAtención: "}
+                                         << QStringList{};
+        QTest::newRow("German design, nothing fits")
+            << "--lang de " + band + "--longest 1" << 1
+            << QStringList{"  ja\n", "  nein\n", "\n\nKeine Spule aus dem angegebenen Material passt in die angegebene Länge.\n"}
+            << QStringList{};
+        QTest::newRow("French design, two jobs")
+            << "--lang fr design --low 530 --inductance 10 --formers 40 --wires 0.5 --longest 100" << 2
+            << QStringList{}
+            << QStringList{"coilab-calc: design : une bande ou une inductance, pas les deux (--low avec --inductance)\n"
+                           "voir coilab-calc design --help\n"};
+        QTest::newRow("Spanish design, nothing fits")
+            << "--lang es " + band + "--longest 1" << 1
+            << QStringList{"  sí\n", "\n\nNinguna bobina del material indicado sirve dentro de la longitud dada.\n"}
+            << QStringList{};
+        QTest::newRow("French, not a number") << "--lang fr coil --turns x --former 30 --wire 0.5" << 2
+                                              << QStringList{}
+                                              << QStringList{"--turns : « x » n'est pas un nombre"};
+        QTest::newRow("Spanish, missing") << "--lang es coil --turns 100 --former 30" << 2 << QStringList{}
+                                          << QStringList{"coil: falta --wire\nvéase coilab-calc coil --help\n"};
+        QTest::newRow("German, out of range")
+            << "--lang de coil --turns 100 --former 0.01 --wire 0.5" << 2 << QStringList{}
+            << QStringList{"--former: \"0.01\" muss zwischen "};
+    }
+    void otherLanguages()
+    {
+        QFETCH(QString, arguments);
+        QFETCH(int, status);
+        QFETCH(QStringList, out);
+        QFETCH(QStringList, err);
+        const Outcome o = Calc(arguments.split(' '));
+        QCOMPARE(o.status, status);
+        const QString shown = QString::fromUtf8(o.out);
+        const QString said = QString::fromUtf8(o.err);
+        for (const QString& words : out)
+            QVERIFY2(shown.contains(words), qPrintable(words + " in:\n" + shown));
+        for (const QString& words : err)
+            QVERIFY2(said.contains(words), qPrintable(words + " in:\n" + said));
+        if (status == 0)
+            QCOMPARE(o.err, QByteArray());
     }
 
     void version()
