@@ -1,11 +1,29 @@
 # coilab-calc-VERSION-win64.zip (target coilab_windows_zip): the program and
-# its manual pages, in English and Italian, as text with Windows line ends.
+# its manual pages, one in each language, as text with Windows line ends.
 find_program(COILAB_GROFF groff REQUIRED)
 set(zip_name coilab-calc-${PROJECT_VERSION}-win64)
 set(zip_dir ${PROJECT_BINARY_DIR}/${zip_name})
 set(man_dir ${PROJECT_SOURCE_DIR}/res/package)
+# one page for each language of res/languages/languages.txt: coilab-calc.txt from the
+# language without a man folder, coilab-calc.FOLDER.txt from res/package/FOLDER
+file(STRINGS ${PROJECT_SOURCE_DIR}/res/languages/languages.txt language_lines ENCODING UTF-8)
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/res/languages/languages.txt)
+set(man_pages)
+foreach(line IN LISTS language_lines)
+  if(line MATCHES "^[ \t]*#" OR line MATCHES "^[ \t]*$")
+    continue()
+  endif()
+  string(REPLACE "|" ";" fields "${line}")
+  list(GET fields 4 folder)
+  string(STRIP "${folder}" folder)
+  if(folder STREQUAL "-")
+    list(APPEND man_pages coilab-calc.1:coilab-calc.txt)
+  else()
+    list(APPEND man_pages ${folder}/coilab-calc.1:coilab-calc.${folder}.txt)
+  endif()
+endforeach()
 set(pages)
-foreach(page coilab-calc.1:coilab-calc.txt it/coilab-calc.1:coilab-calc.it.txt)
+foreach(page IN LISTS man_pages)
   string(REPLACE ":" ";" pair ${page})
   list(GET pair 0 source)
   list(GET pair 1 text)

@@ -19,6 +19,9 @@ for f in ./usr/bin/coilab ./usr/bin/coilab-calc ./usr/share/coilab/coilab.html .
          ./usr/share/applications/coilab.desktop ./usr/share/icons/hicolor/scalable/apps/coilab.svg \
          ./usr/share/metainfo/org.example.coilab.metainfo.xml ./usr/share/man/man1/coilab.1.gz \
          ./usr/share/man/man1/coilab-calc.1.gz ./usr/share/man/it/man1/coilab.1.gz ./usr/share/man/it/man1/coilab-calc.1.gz \
+         ./usr/share/man/de/man1/coilab.1.gz ./usr/share/man/de/man1/coilab-calc.1.gz \
+         ./usr/share/man/fr/man1/coilab.1.gz ./usr/share/man/fr/man1/coilab-calc.1.gz \
+         ./usr/share/man/es/man1/coilab.1.gz ./usr/share/man/es/man1/coilab-calc.1.gz \
          ./usr/share/doc/coilab/copyright ./usr/share/doc/coilab/changelog.gz; do
   if grep -qx "$f" <<<"$listing"; then echo "ok   $f"; else echo "FAIL missing $f"; status=1; fi
 done
