@@ -42,21 +42,11 @@ const char* Tr(Text key, Language language);
 class LocalText {
 public:
     constexpr LocalText(Text key) : key_(key) {}  // NOLINT(google-explicit-constructor): tables list keys
-    // An Italian and English pair not yet in the catalogues (only while texts move there).
-    constexpr LocalText(const char* italian, const char* english) : italian_(italian), english_(english), pair_(true) {}
 
-    const char* pick(Language language) const
-    {
-        if (pair_)
-            return language == Language::Italian ? italian_ : english_;
-        return Tr(key_, language);
-    }
+    const char* pick(Language language) const { return Tr(key_, language); }
 
 private:
-    Text key_{};
-    const char* italian_ = nullptr;
-    const char* english_ = nullptr;
-    bool pair_ = false;
+    Text key_;
 };
 
 // What languages.txt says of a language.

@@ -73,6 +73,10 @@ private slots:
         QTest::newRow("in Italian") << "it" << "inductance_wheeler_uH" << QStringList{"Induttanza (Wheeler)", "143.680", uH, "Bobina"};
         QTest::newRow("a heading in Italian") << "it" << "lowest_q_rlf"
                                               << QStringList{"Q(RLF) dalla resistenza in continua", "810.363", "", "Frequenza minima"};
+        QTest::newRow("in German") << "de" << "inductance_wheeler_uH"
+                                   << QStringList{QString::fromUtf8("Induktivit\xC3\xA4t (Wheeler)"), "143.680", uH, "Spule"};
+        QTest::newRow("in Spanish") << "es" << "lowest_frequency_kHz"
+                                    << QStringList{"Frecuencia", "766.587", "kHz", QString::fromUtf8("Frecuencia m\xC3\xADnima")};
     }
     void exampleFigures()
     {

@@ -304,7 +304,7 @@ std::string RunJson(std::span<const std::string_view> args, const std::function<
     return "{\"status\":" + std::to_string(status) + ",\"result\":" + (result.empty() ? "null" : result) +
            ",\"messages\":" + ListJson(shown) + ",\"field\":" + Quoted(named.empty() ? std::string() : named.front()) +
            ",\"fields\":" + ListJson(named) +
-           ",\"language\":" + (language == Language::Italian ? "\"it\"" : "\"en\"") + "}";
+           ",\"language\":" + Quoted(InfoOf(language).code) + "}";
 }
 
 std::string TextsJson(Language language)
