@@ -36,7 +36,7 @@ LAUNCHER := $(if $(shell command -v ccache 2>/dev/null),-DCMAKE_CXX_COMPILER_LAU
 CONFIGURE = cmake --log-level=WARNING -Wno-dev $(GENERATOR) $(LAUNCHER) -DCOILAB_WERROR=ON
 PLAIN = $(CONFIGURE) -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo
 
-.PHONY: deps deps-test deps-package deps-cross deps-windows deps-windows-gui deps-web cross windows test-windows windows-icon windows-gui web web-run build run test build-plain test-plain test-fuzz build-sanitize test-sanitize bench lint package clean
+.PHONY: deps deps-test deps-package deps-cross deps-windows deps-windows-gui deps-web cross windows test-windows windows-icon windows-gui web web-run build run test test-plain test-fuzz build-sanitize test-sanitize bench lint package clean
 
 deps:
 	@bash scripts/install-deps.sh run
@@ -119,11 +119,9 @@ build: deps
 run: build
 	$(BUILD_DIR)/ui/coilab
 
-build-plain: deps-test cross web
+test-plain: deps-test cross web
 	$(PLAIN) -DCOILAB_TESTS=ON -DCOILAB_CALC_JS=$(CURDIR)/$(WASM_DIR)/cli/coilab-calc.js -DCOILAB_WEB_SITE=$(CURDIR)/$(SITE_DIR)
 	cmake --build $(BUILD_DIR) -j$(JOBS)
-
-test-plain: build-plain
 	ctest --test-dir $(BUILD_DIR) --output-on-failure -j$(JOBS)
 
 # One clang tree serves the sanitizers and the fuzzer: AddressSanitizer and
@@ -147,17 +145,10 @@ build-sanitize: deps-test
 test-sanitize: build-sanitize
 	ctest --test-dir $(SANITIZE_DIR) --output-on-failure -j$(JOBS)
 
-# While the plain suite runs, the sanitizers' tree builds at the lowest priority, on
-# what the tests leave idle. Then the sanitizers' tests and the Windows build's run
-# under one ctest, one more at a time than there are cores: wine mostly waits.
-test: build-plain
-	@mkdir -p $(SANITIZE_DIR)
-	@echo "make build-sanitize, at the lowest priority beside the plain suite: $(SANITIZE_DIR)/build.log"
-	@nice -n 19 $(MAKE) --no-print-directory build-sanitize > $(SANITIZE_DIR)/build.log 2>&1 & builder=$$!; \
-	ctest --test-dir $(BUILD_DIR) --output-on-failure -j$(JOBS); tests=$$?; \
-	wait $$builder; built=$$?; tail -n 3 $(SANITIZE_DIR)/build.log; \
-	[ $$built -eq 0 ] || { cat $(SANITIZE_DIR)/build.log; exit 1; }; exit $$tests
-	$(MAKE) --no-print-directory windows
+# After the plain suite, the sanitizers' tests and the Windows build's run under one
+# ctest, one more at a time than there are cores: wine mostly waits.
+test: test-plain
+	$(MAKE) --no-print-directory build-sanitize windows
 	cmake --build $(BUILD_DIR) -j$(JOBS) --target tst_calc_cli
 	mkdir -p $(TOGETHER_DIR)
 	echo 'subdirs("$(CURDIR)/$(SANITIZE_DIR)" "$(CURDIR)/$(WINDOWS_DIR)")' > $(TOGETHER_DIR)/CTestTestfile.cmake
