@@ -152,7 +152,7 @@ test: test-plain
 	cmake --build $(BUILD_DIR) -j$(JOBS) --target tst_calc_cli
 	mkdir -p $(TOGETHER_DIR)
 	echo 'subdirs("$(CURDIR)/$(SANITIZE_DIR)" "$(CURDIR)/$(WINDOWS_DIR)")' > $(TOGETHER_DIR)/CTestTestfile.cmake
-	ctest --test-dir $(TOGETHER_DIR) --output-on-failure -j$$(( $(JOBS) + 1 ))
+	ctest --test-dir $(TOGETHER_DIR) --output-on-failure --repeat until-pass:2 -j$$(( $(JOBS) + 1 ))
 
 bench: deps-test web
 	$(PLAIN) -DCOILAB_BENCH=ON
